@@ -16,32 +16,7 @@ enum class Speed { Low, Full, High, Super, Unknown };
 // Direction of a vendor control transfer (bmRequestType 0xC0 or 0x40).
 enum class Direction { In, Out };
 
-// One endpoint of an alternate setting, with the figures of its SuperSpeed
-// companion descriptor (0 when it has none).
-struct Endpoint {
-    uint8_t address = 0;
-    uint8_t attributes = 0;
-    uint16_t maxPacketSize = 0;
-    uint8_t maxBurst = 0;
-    uint8_t mult = 0;  // low two bits of the companion's bmAttributes
-};
-
-// Result of one packet of an isochronous transfer.
-struct IsoPacket {
-    int32_t status = 0;  // 0 when the packet arrived intact
-    int32_t length = 0;  // bytes received
-};
-
-// How a completed isochronous transfer was collected.
-enum class IsoFinish {
-    Ok,           // packet records filled
-    StatusError,  // records filled, but the endpoint reports an error status
-    Failed        // nothing usable
-};
-
-// An opened USB device. Control transfers on one device must not overlap; the
-// isochronous operations may run on one thread while another thread makes
-// control transfers.
+// An opened USB device. Control transfers on one device must not overlap.
 class Device {
 public:
     virtual ~Device() = default;
@@ -55,30 +30,6 @@ public:
     virtual bool control(Direction dir, uint8_t request, uint16_t value, uint16_t index,
                          uint8_t* data, uint16_t length, unsigned timeoutMs,
                          int* transferred) = 0;
-
-    // Select an alternate setting of interface 0.
-    virtual bool setAltSetting(int alt) = 0;
-    // Endpoints of the current alternate setting, the control endpoint first.
-    virtual std::vector<Endpoint> endpoints() = 0;
-
-    // Cancel every transfer queued on the endpoint, and clear its halt.
-    virtual void abortEndpoint(uint8_t ep) = 0;
-    virtual bool resetEndpoint(uint8_t ep) = 0;
-
-    // Isochronous transfers are queued in numbered slots (0 .. slots-1),
-    // prepared once per run and released at its end.
-    virtual bool isoPrepare(uint8_t ep, int slots, int packetsPerTransfer, int packetSize) = 0;
-    // Queue one transfer of packetsPerTransfer packets into buffer, whose
-    // packet k starts at byte k * packetSize. Returns 0 when queued, else a
-    // nonzero status code of the layer.
-    virtual int isoBegin(int slot, uint8_t* buffer) = 0;
-    // Wait for the slot's transfer. False when it did not complete in time
-    // (or the wait failed); isoStillPending then tells whether it is in flight.
-    virtual bool isoWait(int slot, unsigned timeoutMs) = 0;
-    virtual bool isoStillPending(int slot) = 0;
-    // Collect a completed (or aborted) transfer into one record per packet.
-    virtual IsoFinish isoFinish(int slot, IsoPacket* packets) = 0;
-    virtual void isoRelease() = 0;
 };
 
 // A way to reach devices: enumerates the two device classes, class 0 first.

@@ -1,0 +1,59 @@
+#include "transport/EmulatedBackend.h"
+
+#include <algorithm>
+
+#include "transport/EmulatedDevice.h"
+
+namespace ovusb {
+
+EmulatedBackend::EmulatedBackend(const std::vector<EmulatedDeviceSpec>& devices)
+{
+    for (const EmulatedDeviceSpec& spec : devices)
+        plug(spec);
+}
+
+std::vector<std::shared_ptr<EmulatedDetector>> EmulatedBackend::attached(int deviceClass) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::shared_ptr<EmulatedDetector>> result;
+    for (const auto& detector : detectors_)
+        if (detector->spec().deviceClass == deviceClass && !detector->unplugged())
+            result.push_back(detector);
+    return result;
+}
+
+int EmulatedBackend::count(int deviceClass)
+{
+    return static_cast<int>(attached(deviceClass).size());
+}
+
+std::unique_ptr<Device> EmulatedBackend::open(int deviceClass, int index)
+{
+    const auto devices = attached(deviceClass);
+    if (index < 0 || index >= static_cast<int>(devices.size()))
+        return nullptr;
+    return std::make_unique<EmulatedDevice>(devices[index]);
+}
+
+std::shared_ptr<EmulatedDetector> EmulatedBackend::plug(const EmulatedDeviceSpec& spec)
+{
+    auto detector = std::make_shared<EmulatedDetector>(spec);
+    std::lock_guard<std::mutex> lock(mutex_);
+    detectors_.push_back(detector);
+    return detector;
+}
+
+void EmulatedBackend::unplug(const std::shared_ptr<EmulatedDetector>& detector)
+{
+    detector->unplug();
+    std::lock_guard<std::mutex> lock(mutex_);
+    detectors_.erase(std::remove(detectors_.begin(), detectors_.end(), detector), detectors_.end());
+}
+
+std::vector<std::shared_ptr<EmulatedDetector>> EmulatedBackend::detectors() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return detectors_;
+}
+
+}  // namespace ovusb

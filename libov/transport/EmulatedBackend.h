@@ -1,0 +1,39 @@
+// The emulated detectors as a backend: devices are attached in two classes and
+// can be plugged and unplugged while the library runs.
+#ifndef OV_EMULATED_BACKEND_H
+#define OV_EMULATED_BACKEND_H
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "transport/EmulatedDetector.h"
+#include "transport/Transport.h"
+
+namespace ovusb {
+
+class EmulatedBackend : public Backend {
+public:
+    EmulatedBackend() = default;
+    explicit EmulatedBackend(const std::vector<EmulatedDeviceSpec>& devices);
+
+    int count(int deviceClass) override;
+    std::unique_ptr<Device> open(int deviceClass, int index) override;
+
+    // Attach a device; it is enumerated after the devices of its class so far.
+    std::shared_ptr<EmulatedDetector> plug(const EmulatedDeviceSpec& spec = {});
+    // Detach a device: it leaves the enumeration, and every open handle of it
+    // fails from now on.
+    void unplug(const std::shared_ptr<EmulatedDetector>& detector);
+    std::vector<std::shared_ptr<EmulatedDetector>> detectors() const;
+
+private:
+    std::vector<std::shared_ptr<EmulatedDetector>> attached(int deviceClass) const;
+
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<EmulatedDetector>> detectors_;
+};
+
+}  // namespace ovusb
+
+#endif

@@ -1,0 +1,29 @@
+// The host's view of an emulated detector: what the library opens.
+#ifndef OV_EMULATED_DEVICE_H
+#define OV_EMULATED_DEVICE_H
+
+#include <memory>
+
+#include "transport/EmulatedDetector.h"
+#include "transport/Transport.h"
+
+namespace ovusb {
+
+class EmulatedDevice : public Device {
+public:
+    explicit EmulatedDevice(std::shared_ptr<EmulatedDetector> detector);
+    ~EmulatedDevice() override;
+
+    uint16_t vendorId() const override;
+    uint16_t productId() const override;
+    Speed speed() const override;
+    bool control(Direction dir, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,
+                 uint16_t length, unsigned timeoutMs, int* transferred) override;
+
+private:
+    std::shared_ptr<EmulatedDetector> detector_;
+};
+
+}  // namespace ovusb
+
+#endif

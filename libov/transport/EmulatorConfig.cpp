@@ -1,0 +1,126 @@
+#include "transport/EmulatorConfig.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+namespace ovusb {
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, separator))
+        if (!part.empty())
+            parts.push_back(part);
+    return parts;
+}
+
+bool parseUnsigned(const std::string& text, unsigned long max, unsigned long* out)
+{
+    if (text.empty() || text[0] == '-')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 0);
+    if (errno != 0 || *end != '\0' || value > max)
+        return false;
+    *out = value;
+    return true;
+}
+
+bool parseVersion(const std::string& text, ov_version_triple* out)
+{
+    const std::vector<std::string> parts = split(text, '.');
+    unsigned long v[3];
+    if (parts.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!parseUnsigned(parts[i], 255, &v[i]))
+            return false;
+    *out = ov_version_triple{static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]),
+                             static_cast<uint8_t>(v[2])};
+    return true;
+}
+
+bool applyKey(const std::string& key, const std::string& value, EmulatedDeviceSpec* spec)
+{
+    unsigned long n = 0;
+    if (key == "kind") {
+        if (value == "detector")
+            spec->vendorId = OV_VID, spec->productId = OV_PID_DETECTOR;
+        else if (value == "bootloader")
+            spec->vendorId = OV_VID, spec->productId = OV_PID_BOOTLOADER;
+        else if (value == "other")
+            spec->vendorId = OV_VID_OTHER, spec->productId = OV_PID_OTHER;
+        else if (value == "foreign")
+            spec->vendorId = 0x1234, spec->productId = 0x5678;
+        else
+            return false;
+        return true;
+    }
+    if (key == "vid" && parseUnsigned(value, 0xFFFF, &n))
+        return spec->vendorId = static_cast<uint16_t>(n), true;
+    if (key == "pid" && parseUnsigned(value, 0xFFFF, &n))
+        return spec->productId = static_cast<uint16_t>(n), true;
+    if (key == "class" && parseUnsigned(value, 1, &n))
+        return spec->deviceClass = static_cast<int>(n), true;
+    if (key == "serial" && value.size() <= 15)
+        return spec->serial = value, true;
+    if (key == "fw")
+        return parseVersion(value, &spec->firmware);
+    if (key == "rate" && parseUnsigned(value, 0xFFFFFFFFul, &n))
+        return spec->sampleRate = static_cast<uint32_t>(n), true;
+    if (key == "bits" && parseUnsigned(value, 255, &n))
+        return spec->adcBits = static_cast<uint8_t>(n), true;
+    if (key == "speed") {
+        if (value == "super")
+            spec->speed = Speed::Super;
+        else if (value == "high")
+            spec->speed = Speed::High;
+        else if (value == "full")
+            spec->speed = Speed::Full;
+        else
+            return false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool parseEmulatorConfig(const std::string& text, std::vector<EmulatedDeviceSpec>* devices,
+                         std::string* error)
+{
+    devices->clear();
+    if (text == "1" || text == "default") {
+        devices->push_back(EmulatedDeviceSpec{});
+        return true;
+    }
+    if (text == "none")
+        return true;
+    for (const std::string& description : split(text, ';')) {
+        EmulatedDeviceSpec spec;
+        for (const std::string& item : split(description, ',')) {
+            const auto eq = item.find('=');
+            const std::string key = item.substr(0, eq);
+            const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
+            if (eq == std::string::npos || !applyKey(key, value, &spec)) {
+                *error = "bad emulated device setting \"" + item + "\"";
+                devices->clear();
+                return false;
+            }
+        }
+        devices->push_back(spec);
+    }
+    if (devices->empty()) {
+        *error = "no emulated device described";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ovusb
