@@ -1,7 +1,7 @@
 // An emulated QRD80 detector: the firmware's side of the vendor requests (the
 // information block, pins, ports, ADC registers, liveness and bootloader
-// probes), with fault injection and a log of every control transfer, so that
-// every path of the library can be exercised without hardware.
+// probes, the firmware flash), with fault injection and a log of every control
+// transfer, so that every path of the library can be exercised without hardware.
 #ifndef OV_EMULATED_DETECTOR_H
 #define OV_EMULATED_DETECTOR_H
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ov.h"
+#include "transport/EmulatedFlash.h"
 #include "transport/Transport.h"
 
 namespace ovusb {
@@ -95,6 +96,8 @@ public:
     // Number of device resets (request 0x21) and endpoint resets (0xB0).
     int resetCount() const;
     int endpointResetCount() const;
+    // The firmware flash (request 0xBD), with its own test controls.
+    EmulatedFlash& flash() { return flash_; }
     // Host-side objects that hold the device open (claimed) right now.
     int openCount() const { return openCount_.load(); }
     void addOpen(int delta) { openCount_ += delta; }
@@ -119,6 +122,7 @@ private:
     std::map<uint8_t, uint8_t> registers_;
     std::vector<ControlFault> faults_;
     std::vector<ControlRecord> log_;
+    EmulatedFlash flash_;
     bool unplugged_ = false;
     int resets_ = 0;
     int endpointResets_ = 0;
