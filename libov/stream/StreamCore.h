@@ -41,6 +41,14 @@ public:
     // count (the streaming thread never publishes while it streams).
     void publish_calibration(T new_scale, T new_offset)
     {
+        publish_calibration(new_scale, new_offset, [] {});
+    }
+
+    // The same, with mid_way called between the two stores: tests widen the
+    // window in which a reader could see half a pair.
+    template <class MidWay>
+    void publish_calibration(T new_scale, T new_offset, MidWay mid_way)
+    {
         uint64_t seq = sequence.load(std::memory_order_relaxed);
         for (;;) {
             if ((seq & 1u) == 0
@@ -54,6 +62,7 @@ public:
         }
         std::atomic_thread_fence(std::memory_order_release);
         scale.store(new_scale, std::memory_order_relaxed);
+        mid_way();
         offset.store(new_offset, std::memory_order_relaxed);
         sequence.store(seq + 2, std::memory_order_release);
     }
