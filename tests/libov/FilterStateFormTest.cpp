@@ -281,11 +281,13 @@ TEST(CaptureLowPass, IsTheThirdOrderButterworthAndRunsOnCodesToo)
 #if defined(__SSE2__)
 TEST(Cascade, LeavesTheCallersFloatingPointModeAlone)
 {
-    const unsigned before = _mm_getcsr();
+    // The control bits; the low six are sticky exception flags.
+    constexpr unsigned control = ~0x3Fu;
+    const unsigned before = _mm_getcsr() & control;
     dsp::SimpleFilter<dsp::ButterworthLowPass<2>, dsp::DirectFormII> f;
     f.setup(2, 1.0, 0.1);
     std::vector<double> x = test_signal(100);
     f.process(100, x.data());
-    EXPECT_EQ(_mm_getcsr(), before);
+    EXPECT_EQ(_mm_getcsr() & control, before);
 }
 #endif
