@@ -159,7 +159,9 @@ TEST(FilterProcessor, CutoffsFromAnotherThreadWhileStreaming)
     std::vector<float> out(words.size());
     long odd = 0, not_finite = 0, changes = 0;
     double last = 0.1;
-    for (int c = 0; c < 200000 && (c < 1000 || published.load() < 1000); ++c) {
+    // At least 1000 chunks and 1000 publications, and long enough for the
+    // chunks to have seen several values (bounded for a loaded machine).
+    for (int c = 0; c < 2000000 && (c < 1000 || published.load() < 1000 || changes < 10); ++c) {
         processor->process(static_cast<int>(words.size()), words.data(), out.data());
         const double v = filter->design.params()[2];
         bool known = v == 0.1;
