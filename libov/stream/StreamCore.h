@@ -12,6 +12,13 @@
 //   (cutoff / rate). The publishing thread never touches the processor, which
 //   the run's preparation may be destroying; the retunable filter reads the
 //   word at the start of every chunk. Last value wins, none is half written.
+//
+// How the stream uses it: every calibration setter publishes its pair and
+// get_calibration reads it back with read_calibration; the run's preparation
+// calls prime_calibration once the calibration mode is applied; set_cutoff
+// publishes every cutoff it accepts with publish_cutoff(input_rate, cutoff),
+// whether or not a processor exists (so the word never lags the stream's
+// cutoff); `downsampling` and `phase` are the stream's own fields.
 #ifndef OV_STREAM_CORE_H
 #define OV_STREAM_CORE_H
 

@@ -2,8 +2,10 @@
 // with SciPy: the sections of every design at a range of cutoffs, and the
 // output of every filter mode's processor, built by name, on a fixed input
 // fed in uneven chunks.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
