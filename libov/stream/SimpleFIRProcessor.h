@@ -46,6 +46,16 @@ public:
 
         for (int64_t s = std::max<int32_t>(0, this->stream->phase); s < n + count - 1; s += k) {
             const int64_t g = s - count + 1;  // first word of the window
+            if (g >= 0 && s < n) {
+                // The whole window lies in this chunk and no later window
+                // reuses its products: the same products, summed in the same
+                // order, without the round trip through `products`.
+                T sum = tap[0] * calibrate_word(words[g], pair);
+                for (int64_t i = 1; i < count; ++i)
+                    sum += tap[i] * calibrate_word(words[g + i], pair);
+                out[s] = sum;
+                continue;
+            }
             const int64_t lo = std::max<int64_t>(g, 0);
             const int64_t hi = std::min<int64_t>(s + 1, n);
             for (int64_t j = lo; j < hi; ++j)
