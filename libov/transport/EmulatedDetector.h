@@ -1,7 +1,8 @@
 // An emulated QRD80 detector: the firmware's side of the vendor requests (the
 // information block, pins, ports, ADC registers, liveness and bootloader
 // probes), with fault injection and a log of every control transfer, so that
-// every path of the library can be exercised without hardware.
+// every path of the library can be exercised without hardware. Its
+// isochronous side (the sample stream) is an EmulatedStream.
 #ifndef OV_EMULATED_DETECTOR_H
 #define OV_EMULATED_DETECTOR_H
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "ov.h"
+#include "transport/EmulatedStream.h"
 #include "transport/Transport.h"
 
 namespace ovusb {
@@ -30,6 +33,7 @@ struct EmulatedDeviceSpec {
     uint32_t sampleRate = 80000000;
     uint8_t adcBits = 14;
     Speed speed = Speed::Super;
+    EmulatedStreamSpec stream;  // endpoint, signal, pacing
 };
 
 // One control transfer as the device saw it.
@@ -95,6 +99,9 @@ public:
     // Number of device resets (request 0x21) and endpoint resets (0xB0).
     int resetCount() const;
     int endpointResetCount() const;
+    // The isochronous side: endpoint 0x83 in alternate setting 1, the sample
+    // stream, its faults and its log of host operations.
+    EmulatedStream& stream() { return *stream_; }
     // Host-side objects that hold the device open (claimed) right now.
     int openCount() const { return openCount_.load(); }
     void addOpen(int delta) { openCount_ += delta; }
@@ -119,6 +126,7 @@ private:
     std::map<uint8_t, uint8_t> registers_;
     std::vector<ControlFault> faults_;
     std::vector<ControlRecord> log_;
+    std::unique_ptr<EmulatedStream> stream_;
     bool unplugged_ = false;
     int resets_ = 0;
     int endpointResets_ = 0;
