@@ -40,6 +40,10 @@ EmulatedDetector::EmulatedDetector(const EmulatedDeviceSpec& spec)
     info_.samplerate = spec.sampleRate;
     defaultCalibration(balanced(), info_.calibration);
     resetState();
+    stream_->setUnplugHook([this] {
+        std::lock_guard<std::mutex> lock(mutex_);
+        unplugged_ = true;
+    });
 }
 
 bool EmulatedDetector::balanced() const

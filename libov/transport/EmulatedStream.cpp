@@ -60,8 +60,10 @@ void EmulatedStream::abortEndpoint(uint8_t ep)
     if (unplugged_ || ep != endpoint_)
         return;
     for (Slot& slot : slots_) {
-        if (slot.state == SlotState::Queued || (slot.state == SlotState::Stuck && slot.late))
+        if (slot.state == SlotState::Queued)
             slot.state = SlotState::Cancelled;
+        else if (slot.state == SlotState::Stuck && slot.late)
+            slot.state = SlotState::Aborting;
     }
     // Everything still queued was cancelled before the device filled it.
     orderHead_ = 0;
@@ -119,7 +121,8 @@ int EmulatedStream::isoBegin(int slot, uint8_t* buffer)
         status = kIsoStatusNoDevice;
     } else if (auto fault = beginFaults_.find(transfer); fault != beginFaults_.end()) {
         status = fault->second;
-    } else if (slots_[slot].state == SlotState::Queued || slots_[slot].state == SlotState::Stuck) {
+    } else if (slots_[slot].state == SlotState::Queued || slots_[slot].state == SlotState::Stuck ||
+               slots_[slot].state == SlotState::Aborting) {
         status = kIsoStatusBusy;
     }
     record(StreamOp::Begin, slot, static_cast<int64_t>(transfer), status == 0);
@@ -224,6 +227,18 @@ bool EmulatedStream::isoWait(int slot, unsigned timeoutMs)
         return false;
     }
     Slot& s = slots_[slot];
+    if (!unplugged_ &&
+        (s.state == SlotState::Queued || s.state == SlotState::Stuck ||
+         s.state == SlotState::Aborting) &&
+        s.transfer == unplugFault_) {
+        unplugLocked();
+        record(StreamOp::Wait, slot, timeoutMs, true);
+        std::function<void()> hook = unplugHook_;
+        lock.unlock();
+        if (hook)
+            hook();
+        return true;
+    }
     if (s.state == SlotState::Queued) {
         // Fill every transfer queued before this one, then this one: the
         // device serves them in order.
@@ -236,6 +251,8 @@ bool EmulatedStream::isoWait(int slot, unsigned timeoutMs)
                 break;
         }
     }
+    if (s.state == SlotState::Aborting)
+        s.state = SlotState::Cancelled;
     bool completed = false;
     switch (s.state) {
     case SlotState::Done:
@@ -246,8 +263,14 @@ bool EmulatedStream::isoWait(int slot, unsigned timeoutMs)
     record(StreamOp::Wait, slot, timeoutMs, completed);
     if (completed && s.state == SlotState::Done && paced_) {
         const Clock::time_point due = s.due;
+        const uint64_t transfer = s.transfer;
         lock.unlock();
         std::this_thread::sleep_until(due);
+        // A cable pulled before the last packet was due: the transfer fails.
+        lock.lock();
+        if (unplugged_ && validSlot(slot) && slots_[slot].transfer == transfer &&
+            slots_[slot].state == SlotState::Done)
+            slots_[slot].state = SlotState::Gone;
     }
     return completed;
 }
@@ -256,7 +279,8 @@ bool EmulatedStream::isoStillPending(int slot)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     const bool pending = validSlot(slot) && (slots_[slot].state == SlotState::Queued ||
-                                             slots_[slot].state == SlotState::Stuck);
+                                             slots_[slot].state == SlotState::Stuck ||
+                                             slots_[slot].state == SlotState::Aborting);
     record(StreamOp::StillPending, slot, 0, pending);
     return pending;
 }
@@ -310,9 +334,27 @@ void EmulatedStream::setTestPattern(uint8_t pattern, uint16_t userCode)
 void EmulatedStream::unplug()
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    unplugLocked();
+}
+
+void EmulatedStream::setUnplugHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    unplugHook_ = std::move(hook);
+}
+
+void EmulatedStream::unplugAt(uint64_t transfer)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    unplugFault_ = transfer;
+}
+
+void EmulatedStream::unplugLocked()
+{
     unplugged_ = true;
     for (Slot& slot : slots_)
-        if (slot.state == SlotState::Queued || slot.state == SlotState::Stuck)
+        if (slot.state == SlotState::Queued || slot.state == SlotState::Stuck ||
+            slot.state == SlotState::Aborting)
             slot.state = SlotState::Gone;
     orderHead_ = 0;
     orderCount_ = 0;
@@ -404,6 +446,7 @@ void EmulatedStream::clearFaults()
     statusFaults_.clear();
     waitFaults_.clear();
     prepareFault_ = -1;
+    unplugFault_ = ~uint64_t(0);
 }
 
 std::vector<StreamRecord> EmulatedStream::log() const

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,9 @@ public:
     // and the cable pulled (every transfer in flight fails, nothing new starts).
     void setTestPattern(uint8_t pattern, uint16_t userCode);
     void unplug();
+    // Called (without the stream's lock) when the stream itself pulls the
+    // cable (unplugAt), so that the rest of the device goes too.
+    void setUnplugHook(std::function<void()> hook);
 
     // Test controls. A new spec takes effect at the next prepared run.
     EmulatedStreamSpec spec() const;
@@ -121,6 +125,8 @@ public:
     void timeOutWait(uint64_t transfer, bool lateCompletion);
     // Slot `slot` cannot be set up (no event or transfer object for it).
     void failPrepare(int slot);
+    // The cable is pulled while the host waits for this transfer.
+    void unplugAt(uint64_t transfer);
     void clearFaults();
 
     // The host operations so far (logging can be turned off for benchmarks).
@@ -138,7 +144,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class SlotState { Idle, Queued, Stuck, Done, Cancelled, Gone };
+    // Aborting: a stuck transfer that an abort releases; it is still in
+    // flight until the next wait, which sees it complete as cancelled.
+    enum class SlotState { Idle, Queued, Stuck, Aborting, Done, Cancelled, Gone };
     struct Slot {
         uint8_t* buffer = nullptr;
         uint64_t transfer = 0;
@@ -157,6 +165,7 @@ private:
     void record(StreamOp op, int slot, int64_t value, bool ok);
     void fillTransfer(Slot& slot);
     void writeMarker(uint16_t* words, int n, int position, int wrongPair) const;
+    void unplugLocked();
     bool validSlot(int slot) const { return slot >= 0 && slot < static_cast<int>(slots_.size()); }
 
     mutable std::mutex mutex_;
@@ -191,6 +200,8 @@ private:
     std::set<uint64_t> statusFaults_;
     std::map<uint64_t, bool> waitFaults_;
     int prepareFault_ = -1;
+    uint64_t unplugFault_ = ~uint64_t(0);
+    std::function<void()> unplugHook_;
 
     bool logging_ = true;
     std::vector<StreamRecord> log_;
