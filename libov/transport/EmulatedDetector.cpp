@@ -144,6 +144,7 @@ bool EmulatedDetector::dispatch(Direction dir, uint8_t request, uint16_t value, 
             return false;
         ++resets_;
         resetState();
+        flash_.lock();
         return true;
     case OV_REQ_DEVINFO: {
         if (!in || !detector || !data)
@@ -165,6 +166,12 @@ bool EmulatedDetector::dispatch(Direction dir, uint8_t request, uint16_t value, 
             return false;
         ++endpointResets_;
         return true;
+    case OV_REQ_FIRMWARE_BLOCK:
+        // Only the detector's firmware takes blocks; the bootloader refuses them.
+        if (!detector)
+            return false;
+        return in ? flash_.read(value, data, length, transferred)
+                  : flash_.write(value, data, length);
     case OV_REQ_ADC_REGISTER:
         if (in)
             return false;

@@ -1,8 +1,8 @@
 // An emulated QRD80 detector: the firmware's side of the vendor requests (the
 // information block, pins, ports, ADC registers, liveness and bootloader
-// probes), with fault injection and a log of every control transfer, so that
-// every path of the library can be exercised without hardware. Its
-// isochronous side (the sample stream) is an EmulatedStream.
+// probes, the firmware flash), with fault injection and a log of every control
+// transfer, so that every path of the library can be exercised without hardware.
+// Its isochronous side (the sample stream) is an EmulatedStream.
 #ifndef OV_EMULATED_DETECTOR_H
 #define OV_EMULATED_DETECTOR_H
 
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ov.h"
+#include "transport/EmulatedFlash.h"
 #include "transport/EmulatedStream.h"
 #include "transport/Transport.h"
 
@@ -102,6 +103,8 @@ public:
     // The isochronous side: endpoint 0x83 in alternate setting 1, the sample
     // stream, its faults and its log of host operations.
     EmulatedStream& stream() { return *stream_; }
+    // The firmware flash (request 0xBD), with its own test controls.
+    EmulatedFlash& flash() { return flash_; }
     // Host-side objects that hold the device open (claimed) right now.
     int openCount() const { return openCount_.load(); }
     void addOpen(int delta) { openCount_ += delta; }
@@ -127,6 +130,7 @@ private:
     std::vector<ControlFault> faults_;
     std::vector<ControlRecord> log_;
     std::unique_ptr<EmulatedStream> stream_;
+    EmulatedFlash flash_;
     bool unplugged_ = false;
     int resets_ = 0;
     int endpointResets_ = 0;
