@@ -10,6 +10,13 @@ namespace {
 // Answer of request 0xCD for a pin that the model does not have.
 constexpr uint8_t kPinInvalid = 0x80;
 
+// ADC registers: writing 1 to the transfer register latches the test-pattern
+// register and the user pattern's two bytes (the code sits in bits 2-15).
+constexpr uint8_t kAdcTransferRegister = 0xFF;
+constexpr uint8_t kAdcTestRegister = 0x0D;
+constexpr uint8_t kAdcUserLow = 0x19;
+constexpr uint8_t kAdcUserHigh = 0x1A;
+
 }  // namespace
 
 void EmulatedDetector::defaultCalibration(bool balanced, float pairs[12])
@@ -23,7 +30,8 @@ void EmulatedDetector::defaultCalibration(bool balanced, float pairs[12])
     }
 }
 
-EmulatedDetector::EmulatedDetector(const EmulatedDeviceSpec& spec) : spec_(spec)
+EmulatedDetector::EmulatedDetector(const EmulatedDeviceSpec& spec)
+    : spec_(spec), stream_(std::make_unique<EmulatedStream>(spec.stream, spec.sampleRate))
 {
     info_.fwversion = spec.firmware;
     std::memset(info_.serial, 0, sizeof info_.serial);
@@ -32,6 +40,10 @@ EmulatedDetector::EmulatedDetector(const EmulatedDeviceSpec& spec) : spec_(spec)
     info_.samplerate = spec.sampleRate;
     defaultCalibration(balanced(), info_.calibration);
     resetState();
+    stream_->setUnplugHook([this] {
+        std::lock_guard<std::mutex> lock(mutex_);
+        unplugged_ = true;
+    });
 }
 
 bool EmulatedDetector::balanced() const
@@ -71,6 +83,7 @@ void EmulatedDetector::resetState()
     }
     ports_.fill(ov_port_config{});
     registers_.clear();
+    stream_->setTestPattern(kAdcPatternNormal, 0);
 }
 
 bool EmulatedDetector::control(Direction dir, uint8_t request, uint16_t value, uint16_t index,
@@ -163,6 +176,11 @@ bool EmulatedDetector::dispatch(Direction dir, uint8_t request, uint16_t value, 
         if (in)
             return false;
         registers_[static_cast<uint8_t>(index)] = static_cast<uint8_t>(value);
+        if (index == kAdcTransferRegister && value == 1) {
+            const uint16_t user =
+                static_cast<uint16_t>((registers_[kAdcUserHigh] << 8) | registers_[kAdcUserLow]);
+            stream_->setTestPattern(registers_[kAdcTestRegister], static_cast<uint16_t>(user >> 2));
+        }
         return true;
     case OV_REQ_PORT_CONFIG: {
         if (value >= NPORTS || !data || length < sizeof(ov_port_config))
@@ -227,8 +245,11 @@ void EmulatedDetector::clearControlLog()
 
 void EmulatedDetector::unplug()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    unplugged_ = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        unplugged_ = true;
+    }
+    stream_->unplug();
 }
 
 bool EmulatedDetector::unplugged() const

@@ -2,6 +2,7 @@
 // information block, pins, ports, ADC registers, liveness and bootloader
 // probes, the firmware flash), with fault injection and a log of every control
 // transfer, so that every path of the library can be exercised without hardware.
+// Its isochronous side (the sample stream) is an EmulatedStream.
 #ifndef OV_EMULATED_DETECTOR_H
 #define OV_EMULATED_DETECTOR_H
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -17,6 +19,7 @@
 
 #include "ov.h"
 #include "transport/EmulatedFlash.h"
+#include "transport/EmulatedStream.h"
 #include "transport/Transport.h"
 
 namespace ovusb {
@@ -31,6 +34,7 @@ struct EmulatedDeviceSpec {
     uint32_t sampleRate = 80000000;
     uint8_t adcBits = 14;
     Speed speed = Speed::Super;
+    EmulatedStreamSpec stream;  // endpoint, signal, pacing
 };
 
 // One control transfer as the device saw it.
@@ -96,6 +100,9 @@ public:
     // Number of device resets (request 0x21) and endpoint resets (0xB0).
     int resetCount() const;
     int endpointResetCount() const;
+    // The isochronous side: endpoint 0x83 in alternate setting 1, the sample
+    // stream, its faults and its log of host operations.
+    EmulatedStream& stream() { return *stream_; }
     // The firmware flash (request 0xBD), with its own test controls.
     EmulatedFlash& flash() { return flash_; }
     // Host-side objects that hold the device open (claimed) right now.
@@ -122,6 +129,7 @@ private:
     std::map<uint8_t, uint8_t> registers_;
     std::vector<ControlFault> faults_;
     std::vector<ControlRecord> log_;
+    std::unique_ptr<EmulatedStream> stream_;
     EmulatedFlash flash_;
     bool unplugged_ = false;
     int resets_ = 0;

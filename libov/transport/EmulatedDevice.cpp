@@ -36,4 +36,56 @@ bool EmulatedDevice::control(Direction dir, uint8_t request, uint16_t value, uin
     return detector_->control(dir, request, value, index, data, length, transferred);
 }
 
+// The isochronous side lives in the detector's stream; the clock of its
+// time-outs is virtual too.
+bool EmulatedDevice::setAltSetting(int alt)
+{
+    return detector_->stream().setAltSetting(alt);
+}
+
+std::vector<Endpoint> EmulatedDevice::endpoints()
+{
+    return detector_->stream().endpoints();
+}
+
+void EmulatedDevice::abortEndpoint(uint8_t ep)
+{
+    detector_->stream().abortEndpoint(ep);
+}
+
+bool EmulatedDevice::resetEndpoint(uint8_t ep)
+{
+    return detector_->stream().resetEndpoint(ep);
+}
+
+int EmulatedDevice::isoPrepare(uint8_t ep, int slots, int packetsPerTransfer, int packetSize)
+{
+    return detector_->stream().isoPrepare(ep, slots, packetsPerTransfer, packetSize);
+}
+
+int EmulatedDevice::isoBegin(int slot, uint8_t* buffer)
+{
+    return detector_->stream().isoBegin(slot, buffer);
+}
+
+bool EmulatedDevice::isoWait(int slot, unsigned timeoutMs)
+{
+    return detector_->stream().isoWait(slot, timeoutMs);
+}
+
+bool EmulatedDevice::isoStillPending(int slot)
+{
+    return detector_->stream().isoStillPending(slot);
+}
+
+IsoFinish EmulatedDevice::isoFinish(int slot, IsoPacket* packets)
+{
+    return detector_->stream().isoFinish(slot, packets);
+}
+
+void EmulatedDevice::isoRelease()
+{
+    detector_->stream().isoRelease();
+}
+
 }  // namespace ovusb

@@ -46,6 +46,86 @@ bool parseVersion(const std::string& text, ov_version_triple* out)
     return true;
 }
 
+bool parseDouble(const std::string& text, double min, double max, double* out)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !(value >= min && value <= max))
+        return false;
+    *out = value;
+    return true;
+}
+
+// "low", "high", or a square wave "period/high[/phase]" in samples.
+bool parseWave(const std::string& text, DigitalWave* wave)
+{
+    *wave = DigitalWave{};
+    if (text == "low")
+        return true;
+    if (text == "high")
+        return wave->level = true, true;
+    const std::vector<std::string> parts = split(text, '/');
+    unsigned long v[3] = {0, 0, 0};
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (!parseUnsigned(parts[i], 0xFFFFFFFFul, &v[i]))
+            return false;
+    if (v[0] == 0)
+        return false;
+    wave->period = v[0];
+    wave->high = v[1];
+    wave->phase = v[2];
+    return true;
+}
+
+bool applyStreamKey(const std::string& key, const std::string& value, EmulatedStreamSpec* stream)
+{
+    unsigned long n = 0;
+    double x = 0;
+    SignalSpec& signal = stream->signal;
+    if (key == "signal") {
+        if (value == "ramp")
+            signal.kind = SignalKind::Ramp;
+        else if (value == "sine")
+            signal.kind = SignalKind::Sine;
+        else if (value == "constant")
+            signal.kind = SignalKind::Constant;
+        else
+            return false;
+        return true;
+    }
+    if (key == "level" && parseUnsigned(value, 16383, &n))
+        return signal.level = static_cast<uint16_t>(n), true;
+    if (key == "amplitude" && parseUnsigned(value, 8192, &n))
+        return signal.amplitude = static_cast<uint16_t>(n), true;
+    if (key == "freq" && parseDouble(value, 0.0, 1e12, &x))
+        return signal.frequency = x, true;
+    if (key == "noise" && parseDouble(value, 0.0, 16384.0, &x))
+        return signal.noise = x, true;
+    if (key == "seed" && parseUnsigned(value, 0xFFFFFFFFul, &n))
+        return signal.seed = static_cast<uint32_t>(n), true;
+    if (key == "sync")
+        return parseWave(value, &signal.sync);
+    if (key == "trig")
+        return parseWave(value, &signal.trigger);
+    if (key == "pacing") {
+        if (value == "real")
+            stream->paced = true;
+        else if (value == "none")
+            stream->paced = false;
+        else
+            return false;
+        return true;
+    }
+    if (key == "packet" && parseUnsigned(value, 0x7FFFFFFF, &n) && n > 0)
+        return stream->packetWords = static_cast<int>(n), true;
+    return false;
+}
+
 bool applyKey(const std::string& key, const std::string& value, EmulatedDeviceSpec* spec)
 {
     unsigned long n = 0;
@@ -87,7 +167,7 @@ bool applyKey(const std::string& key, const std::string& value, EmulatedDeviceSp
             return false;
         return true;
     }
-    return false;
+    return applyStreamKey(key, value, &spec->stream);
 }
 
 }  // namespace

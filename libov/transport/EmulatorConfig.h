@@ -8,6 +8,10 @@
 //     vid=0x2E9D pid=0x0080                     (explicit ids instead of kind)
 //     class=0|1  serial=QRD80-D2345-IC7  fw=1.0.2  rate=80000000  bits=14
 //     speed=super|high|full
+//   and for the sample stream:
+//     signal=ramp|sine|constant  level=0..16383  amplitude=0..8192  freq=Hz  noise=rms  seed=N
+//     sync=low|high|PERIOD/HIGH[/PHASE]  trig=...   (square waves in samples)
+//     pacing=real|none  packet=WORDS
 // Nothing else is read: no file, no command.
 #ifndef OV_EMULATOR_CONFIG_H
 #define OV_EMULATOR_CONFIG_H

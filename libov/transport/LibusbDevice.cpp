@@ -2,7 +2,9 @@
 
 #include <libusb.h>
 
+#include <chrono>
 #include <cstdio>
+#include <new>
 
 namespace ovusb {
 
@@ -53,6 +55,10 @@ std::unique_ptr<LibusbDevice> LibusbDevice::open(std::shared_ptr<LibusbContext> 
     result->vendorId_ = descriptor.idVendor;
     result->productId_ = descriptor.idProduct;
     result->speed_ = toSpeed(libusb_get_device_speed(device));
+    // From USB 3 on, bMaxPacketSize0 is an exponent.
+    result->controlPacketSize_ = descriptor.bcdUSB >= 0x0300
+                                     ? static_cast<uint16_t>(1u << (descriptor.bMaxPacketSize0 & 0x0F))
+                                     : descriptor.bMaxPacketSize0;
     libusb_set_auto_detach_kernel_driver(handle, 1);
     rc = libusb_claim_interface(handle, 0);
     if (rc != 0) {
@@ -71,6 +77,7 @@ LibusbDevice::LibusbDevice(std::shared_ptr<LibusbContext> context, libusb_device
 
 LibusbDevice::~LibusbDevice()
 {
+    isoRelease();
     if (handle_) {
         libusb_release_interface(handle_, 0);
         libusb_close(handle_);
@@ -87,6 +94,209 @@ bool LibusbDevice::control(Direction dir, uint8_t request, uint16_t value, uint1
     if (transferred)
         *transferred = rc < 0 ? 0 : rc;
     return rc >= 0;
+}
+
+}  // namespace ovusb
+
+namespace ovusb {
+
+namespace {
+
+void LIBUSB_CALL isoCompleted(libusb_transfer* transfer)
+{
+    auto* slot = static_cast<LibusbDevice::IsoSlot*>(transfer->user_data);
+    slot->inFlight = false;
+    slot->completed = 1;
+}
+
+// The longest the release waits for cancelled transfers to come back.
+constexpr auto kReapTime = std::chrono::milliseconds(2000);
+
+}  // namespace
+
+bool LibusbDevice::setAltSetting(int alt)
+{
+    if (libusb_set_interface_alt_setting(handle_, 0, alt) != 0)
+        return false;
+    alt_ = alt;
+    return true;
+}
+
+std::vector<Endpoint> LibusbDevice::endpoints()
+{
+    libusb_device* device = libusb_get_device(handle_);
+    libusb_config_descriptor* config = nullptr;
+    if (libusb_get_active_config_descriptor(device, &config) != 0)
+        return {};
+    std::vector<Endpoint> result;
+    result.push_back(Endpoint{0x00, LIBUSB_TRANSFER_TYPE_CONTROL, controlPacketSize_, 0, 0});
+    for (int i = 0; i < config->bNumInterfaces; ++i) {
+        const libusb_interface& interface = config->interface[i];
+        for (int a = 0; a < interface.num_altsetting; ++a) {
+            const libusb_interface_descriptor& setting = interface.altsetting[a];
+            if (setting.bInterfaceNumber != 0 || setting.bAlternateSetting != alt_)
+                continue;
+            for (int e = 0; e < setting.bNumEndpoints; ++e) {
+                const libusb_endpoint_descriptor& ep = setting.endpoint[e];
+                Endpoint entry{ep.bEndpointAddress, ep.bmAttributes, ep.wMaxPacketSize, 0, 0};
+                libusb_ss_endpoint_companion_descriptor* companion = nullptr;
+                if (libusb_get_ss_endpoint_companion_descriptor(context_->get(), &ep, &companion) ==
+                    0) {
+                    entry.maxBurst = companion->bMaxBurst;
+                    entry.mult = companion->bmAttributes & 0x03;
+                    libusb_free_ss_endpoint_companion_descriptor(companion);
+                }
+                result.push_back(entry);
+            }
+        }
+    }
+    libusb_free_config_descriptor(config);
+    return result;
+}
+
+void LibusbDevice::abortEndpoint(uint8_t ep)
+{
+    if (ep != isoEndpoint_)
+        return;
+    // Cancellation is asynchronous: each transfer still calls back, and its
+    // slot stays pending until then.
+    for (int i = 0; i < isoSlotCount_; ++i)
+        if (isoSlots_[i].inFlight)
+            libusb_cancel_transfer(isoSlots_[i].transfer);
+}
+
+bool LibusbDevice::resetEndpoint(uint8_t ep)
+{
+    return libusb_clear_halt(handle_, ep) == 0;
+}
+
+int LibusbDevice::isoPrepare(uint8_t ep, int slots, int packetsPerTransfer, int packetSize)
+{
+    isoRelease();
+    if (slots <= 0 || packetsPerTransfer <= 0 || packetSize <= 0)
+        return 0;
+    std::unique_ptr<IsoSlot[]> prepared(new (std::nothrow) IsoSlot[slots]);
+    if (!prepared)
+        return 0;
+    for (int i = 0; i < slots; ++i) {
+        prepared[i].transfer = libusb_alloc_transfer(packetsPerTransfer);
+        if (!prepared[i].transfer) {
+            for (int j = 0; j < i; ++j)
+                libusb_free_transfer(prepared[j].transfer);
+            return i;
+        }
+    }
+    isoSlots_ = std::move(prepared);
+    isoSlotCount_ = slots;
+    isoEndpoint_ = ep;
+    isoPackets_ = packetsPerTransfer;
+    isoPacketSize_ = packetSize;
+    return slots;
+}
+
+int LibusbDevice::isoBegin(int slot, uint8_t* buffer)
+{
+    if (!validSlot(slot))
+        return LIBUSB_ERROR_INVALID_PARAM;
+    IsoSlot& s = isoSlots_[slot];
+    if (s.inFlight)
+        return LIBUSB_ERROR_BUSY;
+    // No time-out of libusb's own: the caller's waits bound every transfer.
+    libusb_fill_iso_transfer(s.transfer, handle_, isoEndpoint_, buffer, isoPackets_ * isoPacketSize_,
+                             isoPackets_, isoCompleted, &s, 0);
+    libusb_set_iso_packet_lengths(s.transfer, static_cast<unsigned>(isoPacketSize_));
+    s.completed = 0;
+    s.inFlight = true;
+    const int rc = libusb_submit_transfer(s.transfer);
+    if (rc != 0)
+        s.inFlight = false;
+    return rc;
+}
+
+bool LibusbDevice::isoWait(int slot, unsigned timeoutMs)
+{
+    if (!validSlot(slot))
+        return false;
+    IsoSlot& s = isoSlots_[slot];
+    if (!s.inFlight && !s.completed)
+        return false;  // nothing was queued
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!s.completed) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        timeval tv{static_cast<time_t>(left.count() / 1000000),
+                   static_cast<suseconds_t>(left.count() % 1000000)};
+        // Handles the events of every transfer (other slots may complete on
+        // the way); returns once this slot's callback ran or the time is up.
+        const int rc = libusb_handle_events_timeout_completed(context_->get(), &tv, &s.completed);
+        if (rc < 0 && rc != LIBUSB_ERROR_INTERRUPTED)
+            return false;
+    }
+    return true;
+}
+
+bool LibusbDevice::isoStillPending(int slot)
+{
+    return validSlot(slot) && isoSlots_[slot].inFlight;
+}
+
+IsoFinish LibusbDevice::isoFinish(int slot, IsoPacket* packets)
+{
+    if (!validSlot(slot) || !isoSlots_[slot].completed)
+        return IsoFinish::Failed;  // still in flight (or never queued): nothing to collect
+    IsoSlot& s = isoSlots_[slot];
+    s.completed = 0;
+    const libusb_transfer* t = s.transfer;
+    IsoFinish result;
+    switch (t->status) {
+    case LIBUSB_TRANSFER_COMPLETED: result = IsoFinish::Ok; break;
+    case LIBUSB_TRANSFER_ERROR:
+    case LIBUSB_TRANSFER_STALL:
+    case LIBUSB_TRANSFER_OVERFLOW: result = IsoFinish::StatusError; break;
+    default: return IsoFinish::Failed;  // cancelled, timed out, device gone
+    }
+    for (int k = 0; k < isoPackets_ && k < t->num_iso_packets; ++k) {
+        packets[k].status = static_cast<int32_t>(t->iso_packet_desc[k].status);
+        packets[k].length = static_cast<int32_t>(t->iso_packet_desc[k].actual_length);
+    }
+    return result;
+}
+
+void LibusbDevice::isoRelease()
+{
+    if (!isoSlots_)
+        return;
+    abortEndpoint(isoEndpoint_);
+    // A transfer may only be freed once it has called back.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + kReapTime;
+    auto anyInFlight = [this] {
+        for (int i = 0; i < isoSlotCount_; ++i)
+            if (isoSlots_[i].inFlight)
+                return true;
+        return false;
+    };
+    while (anyInFlight() && Clock::now() < deadline) {
+        timeval tv{0, 100000};
+        libusb_handle_events_timeout_completed(context_->get(), &tv, nullptr);
+    }
+    for (int i = 0; i < isoSlotCount_; ++i) {
+        if (isoSlots_[i].inFlight) {
+            // Freeing it would let libusb call back into freed memory; keep it.
+            std::printf("isochronous transfer %d did not come back; left allocated\n", i);
+            std::fflush(stdout);
+            continue;
+        }
+        libusb_free_transfer(isoSlots_[i].transfer);
+    }
+    if (anyInFlight()) {
+        // The slot records are what those callbacks write to: keep them too.
+        (void)isoSlots_.release();
+    }
+    isoSlots_.reset();
+    isoSlotCount_ = 0;
 }
 
 }  // namespace ovusb

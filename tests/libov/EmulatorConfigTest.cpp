@@ -53,3 +53,52 @@ TEST(EmulatorConfig, Values)
     EXPECT_EQ(devices[1].sampleRate, 1000u);
     EXPECT_EQ(devices[1].speed, ovusb::Speed::Full);
 }
+
+TEST(EmulatorConfig, StreamKeys)
+{
+    const struct {
+        const char* text;
+        bool ok;
+    } rows[] = {
+        {"signal=sine,freq=2.5e6,amplitude=1000,level=8000,noise=12.5,seed=7", true},
+        {"signal=constant,level=16383", true},
+        {"sync=80000/40000,trig=1000/1/999", true},
+        {"sync=high,trig=low", true},
+        {"pacing=none,packet=5120", true},
+        {"signal=square", false},
+        {"level=16384", false},
+        {"amplitude=9000", false},
+        {"noise=-1", false},
+        {"freq=abc", false},
+        {"sync=0/0", false},
+        {"sync=10", false},
+        {"sync=10/5/1/2", false},
+        {"pacing=slow", false},
+        {"packet=0", false},
+    };
+    for (const auto& row : rows) {
+        std::vector<EmulatedDeviceSpec> devices;
+        std::string error;
+        EXPECT_EQ(parseEmulatorConfig(row.text, &devices, &error), row.ok) << row.text;
+    }
+
+    std::vector<EmulatedDeviceSpec> devices;
+    std::string error;
+    ASSERT_TRUE(parseEmulatorConfig(
+        "signal=sine,freq=2.5e6,amplitude=1000,level=8000,noise=12.5,seed=7,sync=100/30/5,"
+        "trig=high,pacing=none,packet=4096",
+        &devices, &error));
+    const ovusb::EmulatedStreamSpec& stream = devices[0].stream;
+    EXPECT_EQ(stream.signal.kind, ovusb::SignalKind::Sine);
+    EXPECT_EQ(stream.signal.frequency, 2.5e6);
+    EXPECT_EQ(stream.signal.amplitude, 1000);
+    EXPECT_EQ(stream.signal.level, 8000);
+    EXPECT_EQ(stream.signal.noise, 12.5);
+    EXPECT_EQ(stream.signal.seed, 7u);
+    EXPECT_EQ(stream.signal.sync.period, 100u);
+    EXPECT_EQ(stream.signal.sync.high, 30u);
+    EXPECT_EQ(stream.signal.sync.phase, 5u);
+    EXPECT_TRUE(stream.signal.trigger.level);
+    EXPECT_FALSE(stream.paced);
+    EXPECT_EQ(stream.packetWords, 4096);
+}

@@ -1,0 +1,205 @@
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "StreamFixture.h"
+#include "transport/EmulatedSignal.h"
+
+using ovusb::DigitalWave;
+using ovusb::EmulatedSignal;
+using ovusb::SignalKind;
+using ovusb::SignalSpec;
+
+namespace {
+
+std::vector<uint16_t> words(const EmulatedSignal& signal, uint64_t first, int n)
+{
+    std::vector<uint16_t> out(static_cast<size_t>(n));
+    signal.fill(out.data(), first, n);
+    return out;
+}
+
+constexpr uint64_t kFirstSample = 64 * 10240;  // first delivered sample after the warm-up
+
+}  // namespace
+
+TEST(EmulatedSignal, RampWrapsAt14Bits)
+{
+    EmulatedSignal ramp(SignalSpec{}, 80000000);
+    EXPECT_EQ(words(ramp, 16380, 8),
+              (std::vector<uint16_t>{16380, 16381, 16382, 16383, 0, 1, 2, 3}));
+    EXPECT_EQ(words(ramp, (1ull << 40) + 5, 2), (std::vector<uint16_t>{5, 6}));
+}
+
+TEST(EmulatedSignal, ConstantAndSine)
+{
+    SignalSpec constant;
+    constant.kind = SignalKind::Constant;
+    constant.level = 1234;
+    EXPECT_EQ(words(EmulatedSignal(constant, 80000000), 99, 3),
+              (std::vector<uint16_t>{1234, 1234, 1234}));
+
+    // A quarter of the rate: the sine's four phases land on table points.
+    SignalSpec sine;
+    sine.kind = SignalKind::Sine;
+    sine.level = 8000;
+    sine.amplitude = 3000;
+    sine.frequency = 20e6;
+    EXPECT_EQ(words(EmulatedSignal(sine, 80000000), 0, 5),
+              (std::vector<uint16_t>{8000, 11000, 8000, 5000, 8000}));
+    // Clipped to the 14-bit range.
+    sine.level = 16000;
+    EXPECT_EQ(words(EmulatedSignal(sine, 80000000), 1, 1), (std::vector<uint16_t>{16383}));
+}
+
+TEST(EmulatedSignal, NoiseIsSeededAndIndependentOfPackets)
+{
+    SignalSpec spec;
+    spec.kind = SignalKind::Sine;
+    spec.frequency = 1.25e6;
+    spec.noise = 20;
+    spec.seed = 7;
+    const EmulatedSignal a(spec, 80000000);
+    const std::vector<uint16_t> whole = words(a, 1000, 4096);
+    std::vector<uint16_t> pieces = words(a, 1000, 1000);
+    const std::vector<uint16_t> rest = words(a, 2000, 3096);
+    pieces.insert(pieces.end(), rest.begin(), rest.end());
+    EXPECT_EQ(whole, pieces);
+    EXPECT_EQ(words(EmulatedSignal(spec, 80000000), 1000, 4096), whole);
+    spec.seed = 8;
+    EXPECT_NE(words(EmulatedSignal(spec, 80000000), 1000, 4096), whole);
+
+    // The noise is about as large as asked, around the clean sine.
+    spec.noise = 0;
+    const std::vector<uint16_t> clean = words(EmulatedSignal(spec, 80000000), 1000, 4096);
+    double sum = 0, sum2 = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        const double d = double(whole[i]) - double(clean[i]);
+        sum += d;
+        sum2 += d * d;
+    }
+    const double mean = sum / whole.size();
+    const double rms = std::sqrt(sum2 / whole.size() - mean * mean);
+    EXPECT_NEAR(mean, 0.0, 2.0);
+    EXPECT_NEAR(rms, 20.0, 2.0);
+}
+
+TEST(EmulatedSignal, DigitalInputs)
+{
+    SignalSpec spec;
+    spec.kind = SignalKind::Constant;
+    spec.level = 0;
+    spec.sync.period = 10;
+    spec.sync.high = 3;
+    spec.sync.phase = 5;
+    spec.trigger.edges = {4, 7, 12};
+    const std::vector<uint16_t> w = words(EmulatedSignal(spec, 80000000), 0, 20);
+    for (int i = 0; i < 20; ++i) {
+        const bool sync = (i + 5) % 10 < 3;
+        const bool trigger = (i >= 4 && i < 7) || i >= 12;
+        EXPECT_EQ(w[i], (sync ? 0x4000 : 0) | (trigger ? 0x8000 : 0)) << i;
+    }
+    // A square wave with no low part is high throughout.
+    DigitalWave always;
+    always.period = 4;
+    always.high = 4;
+    EXPECT_TRUE(always.at(0) && always.at(3) && always.at(1000));
+}
+
+class EmulatedStreamTest : public StreamFixture {};
+
+TEST_F(EmulatedStreamTest, AdcTestPatterns)
+{
+    ov_device* dev = openStreaming();
+    ASSERT_NE(dev, nullptr);
+    const EmulatedSignal reference(ovusb::SignalSpec{}, 80000000);
+    const struct {
+        const char* name;
+        std::function<int(ov_device*)> select;
+        std::function<uint16_t(uint64_t)> expected;
+    } rows[] = {
+        {"checkerboard", ov_test_checkerboard,
+         [](uint64_t i) { return i % 2 ? ovusb::kCheckerboardOdd : ovusb::kCheckerboardEven; }},
+        {"PN9", ov_test_pn9, [&](uint64_t i) { return reference.pn9(i); }},
+        {"user", [](ov_device* d) { return ov_test_user(d, 0x1234); },
+         [](uint64_t) { return uint16_t(0x1234); }},
+        {"normal", ov_test_normal, [](uint64_t i) { return rampAt(i); }},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.select(dev), 0) << row.name;
+        Recorder recorder;
+        recorder.stopAfter = 2;
+        recorder.keepWords = true;
+        ASSERT_EQ(run(dev, &recorder), 0) << row.name;
+        ASSERT_EQ(recorder.words.size(), 2u * 10240) << row.name;
+        for (size_t i = 0; i < recorder.words.size(); ++i)
+            ASSERT_EQ(recorder.words[i], row.expected(kFirstSample + i)) << row.name << " word " << i;
+    }
+    // PN9 repeats every 511 words and is no constant.
+    EXPECT_NE(reference.pn9(0), reference.pn9(1));
+    EXPECT_EQ(reference.pn9(3), reference.pn9(3 + 511));
+}
+
+TEST_F(EmulatedStreamTest, SyncAndTriggerReachTheHost)
+{
+    ovusb::EmulatedStreamSpec spec = unpaced();
+    spec.signal.sync.period = 1000;
+    spec.signal.sync.high = 250;
+    spec.signal.trigger.level = true;
+    ov_device* dev = openStreaming(spec);
+    ASSERT_NE(dev, nullptr);
+    Recorder recorder;
+    recorder.keepWords = true;
+    ASSERT_EQ(run(dev, &recorder), 0);
+    ASSERT_EQ(recorder.words.size(), 10240u);
+    for (size_t i = 0; i < recorder.words.size(); ++i) {
+        const uint64_t sample = kFirstSample + i;
+        const uint16_t expected = static_cast<uint16_t>(rampAt(sample) | 0x8000 |
+                                                        (sample % 1000 < 250 ? 0x4000 : 0));
+        ASSERT_EQ(recorder.words[i], expected) << i;
+    }
+}
+
+TEST_F(EmulatedStreamTest, PacedAtTheSampleRate)
+{
+    ov_device* dev = openStreaming(ovusb::EmulatedStreamSpec{});
+    ASSERT_NE(dev, nullptr);
+    Recorder recorder;
+    recorder.stopAfter = 16 * 4;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(run(dev, &recorder), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Eight transfers (four warm-up, four delivered) cannot arrive before
+    // their samples were taken; only the lower bound is certain.
+    EXPECT_GE(seconds, 8 * 16 * 10240 / 80e6);
+    EXPECT_EQ(stream().overflows(), 0u);
+}
+
+TEST_F(EmulatedStreamTest, HostThatFallsBehindLosesMarkedData)
+{
+    ov_device* dev = openStreaming(ovusb::EmulatedStreamSpec{});
+    ASSERT_NE(dev, nullptr);
+    Recorder recorder;
+    recorder.stopAfter = 16 * 24;
+    // 16 queued transfers hold 33 ms at 80 MS/s: stalling twice that long
+    // overflows the device's FIFO once.
+    recorder.onCall = [](int call) {
+        if (call == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    };
+    ASSERT_EQ(run(dev, &recorder), 0);
+    EXPECT_EQ(stream().overflows(), 1u);
+    int flagged = 0;
+    for (size_t i = 1; i < recorder.deliveries.size(); ++i) {
+        const Delivery& d = recorder.deliveries[i];
+        const bool continuous = d.first == rampAt(recorder.deliveries[i - 1].last + 1);
+        if (d.lost) {
+            ++flagged;
+            EXPECT_FALSE(continuous) << i;
+        } else {
+            EXPECT_TRUE(continuous) << i;
+        }
+    }
+    EXPECT_EQ(flagged, 1);
+}
