@@ -22,9 +22,15 @@ for name in sorted(exported - expected):
     if own.match(name):
         failures.append('unexpected export: ' + name)
 for plain in demangled:
-    # Internal C++ names (the transport, the emulator) stay hidden.
-    if re.search(r'\bovusb::', plain):
+    # Internal C++ names (the transport, the emulator, the stream's
+    # implementation and processors) stay hidden.
+    if re.search(r'\b(ovusb|dsp)::|OVStreamImpl|Processor<|StreamCore<', plain):
         failures.append('internal symbol leaks: ' + plain)
+    # Nothing but the three stream functions leaks under a C++ name.
+    if re.match(r'^(OVStream<\w+>\* )?ov_\w+[<(]', plain) and \
+            not re.match(r'^(OVStream<(float|double)>\* ov_open_stream<(float|double)>\(ov_device\*\)'
+                         r'|ov_close_stream\(OVGenericStream\*\))$', plain):
+        failures.append('unexpected C++ export: ' + plain)
 
 print('%d expected names, %d exported symbols' % (len(expected), len(exported)))
 for f in failures:

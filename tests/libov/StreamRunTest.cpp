@@ -1,0 +1,342 @@
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "LastError.h"
+#include "StreamFixture.h"
+#include "ov_stream.h"
+
+namespace {
+
+// A supply that hands out buffers of scripted lengths, records every call and
+// answers commits as scripted (1 when the script runs out).
+template <typename T>
+struct ScriptedSupply : OVStreamSupply<T> {
+    std::deque<int> lengths;      // next buffer lengths; the last one repeats
+    std::deque<int> answers;      // next commit results
+    bool digital = true;
+    bool nullBuffer = false;
+    std::vector<std::string> calls;
+    std::vector<int> lost;        // the loss flag of every commit
+    std::vector<T> samples;       // every committed sample, in order
+    std::vector<uint8_t> bytes;   // their digital bytes
+    std::vector<T> buffer;
+    std::vector<uint8_t> digitalBuffer;
+    int releases = 0;
+
+    T* get_buffer(int* n) override
+    {
+        *n = lengths.front();
+        if (lengths.size() > 1)
+            lengths.pop_front();
+        calls.push_back("get " + std::to_string(*n));
+        if (nullBuffer)
+            return nullptr;
+        buffer.assign(*n > 0 ? *n : 1, T(-1));
+        return buffer.data();
+    }
+    uint8_t* get_digital_buffer(int n) override
+    {
+        calls.push_back("digital " + std::to_string(n));
+        digitalBuffer.assign(n > 0 ? n : 1, 0xEE);
+        return digital ? digitalBuffer.data() : nullptr;
+    }
+    int commit(int n, int loss) override
+    {
+        calls.push_back("commit " + std::to_string(n) + " " + std::to_string(loss));
+        lost.push_back(loss);
+        samples.insert(samples.end(), buffer.begin(), buffer.begin() + n);
+        if (digital)
+            bytes.insert(bytes.end(), digitalBuffer.begin(), digitalBuffer.begin() + n);
+        if (answers.empty())
+            return 1;
+        const int r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    void release() override
+    {
+        calls.push_back("release");
+        ++releases;
+    }
+};
+
+// Codes of consecutive samples of the emulator's ramp.
+template <typename T>
+bool consecutive(const std::vector<T>& s)
+{
+    for (size_t i = 1; i < s.size(); ++i)
+        if (static_cast<int>(s[i]) != ((static_cast<int>(s[i - 1]) + 1) & 0x3FFF))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class StreamRun : public StreamFixture {
+protected:
+    void TearDown() override
+    {
+        for (OVGenericStream* s : streams)
+            ov_close_stream(s);
+        streams.clear();
+        StreamFixture::TearDown();
+    }
+    template <typename T>
+    OVStream<T>* openStream(ovusb::EmulatedStreamSpec spec = unpaced(),
+                            ovusb::Speed speed = ovusb::Speed::Super)
+    {
+        ov_device* dev = openStreaming(spec, speed);
+        OVStream<T>* s = dev ? ov_open_stream<T>(dev) : nullptr;
+        if (s)
+            streams.push_back(s);
+        return s;
+    }
+    std::vector<OVGenericStream*> streams;
+};
+
+TEST_F(StreamRun, TestRampCalibratedAndSplit)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    std::vector<float> out(70000);
+    std::vector<uint8_t> bits(70000);
+    EXPECT_EQ(s->run_test_ramp(70000, out.data(), bits.data()), 0);
+    for (int i = 0; i < 70000; ++i) {
+        ASSERT_EQ(out[i], static_cast<float>(i % 16384)) << i;
+        ASSERT_EQ(bits[i], (i % 65536) / 16384) << i;
+    }
+    EXPECT_EQ(s->run_test_ramp(10, out.data(), nullptr), 0) << "digital bytes are optional";
+}
+
+TEST_F(StreamRun, DownsamplingKeepsEveryKthWordAcrossBlocks)
+{
+    OVStream<double>* s = openStream<double>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    for (int k : {2, 3, 7}) {
+        ASSERT_EQ(s->set_downsampling(k), 0);
+        std::vector<double> out(5000);
+        std::vector<uint8_t> bits(5000);
+        ASSERT_EQ(s->run_test_ramp(5000, out.data(), bits.data()), 0);
+        for (int j = 0; j < 5000; ++j) {
+            ASSERT_EQ(out[j], (j * k) % 16384) << "k " << k << " output " << j;
+            ASSERT_EQ(bits[j], ((j * k) % 65536) / 16384) << "k " << k << " output " << j;
+        }
+    }
+}
+
+TEST_F(StreamRun, DecimationAveragesTheWindow)
+{
+    OVStream<double>* s = openStream<double>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    ASSERT_EQ(s->set_decimation(4), 0);  // 10 taps at 80 MHz
+    std::vector<double> out(3000);
+    ASSERT_EQ(s->run_test_ramp(3000, out.data(), nullptr), 0);
+    for (int j = 0; j < 3000; ++j) {
+        double sum = 0;
+        for (int t = 4 * j - 9; t <= 4 * j; ++t)
+            if (t >= 0)
+                sum += t % 16384;  // words before the run count 0
+        ASSERT_NEAR(out[j], sum / 10, 1e-9) << j;
+    }
+}
+
+TEST_F(StreamRun, RefusalsBeforeAnyTransfer)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    ScriptedSupply<float> supply;
+    supply.lengths = {100};
+    EXPECT_EQ(s->run(nullptr), 48);
+    EXPECT_EQ(s->run_dry(nullptr, 10), 48);
+    EXPECT_EQ(s->run_dry(&supply, 0), 48) << "no words per block would never end";
+    EXPECT_EQ(s->run_dry(&supply, -5), 48);
+    EXPECT_TRUE(std::isinf(s->benchmark(0, 10, false)));
+    EXPECT_EQ(ov_get_error(), 48);
+
+    s->set_filter("Butterworth2");
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(s->run(&supply), 53);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unimplemented filter mode Butterworth2\n");
+    EXPECT_STREQ(ov_get_error_string(), "unknown filter mode");
+    EXPECT_EQ(stream().altSetting(), 0);
+    EXPECT_EQ(stream().transfersFilled(), 0u) << "nothing streamed";
+    EXPECT_TRUE(supply.calls.empty());
+
+    // The test ramp goes on with calibration only.
+    std::vector<float> out(5);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(s->run_test_ramp(5, out.data(), nullptr), 0);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out[4], 4.0f);
+}
+
+TEST_F(StreamRun, SupplyContract)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    const struct {
+        const char* what;
+        std::deque<int> lengths;
+        std::deque<int> answers;
+        int block;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {"commit 0 stops the rest of the block", {4}, {1, 0}, 10,
+         {"get 4", "digital 4", "commit 4 0", "get 4", "digital 4", "commit 4 0"}},
+        {"an empty buffer is committed at once", {0, 6}, {1, 0}, 10,
+         {"get 0", "digital 0", "commit 0 0", "get 6", "digital 6", "commit 6 0"}},
+        {"a negative length stops", {-1}, {}, 10, {"get -1"}},
+    };
+    for (const auto& row : rows) {
+        ScriptedSupply<float> supply;
+        supply.lengths = row.lengths;
+        supply.answers = row.answers;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(s->run_dry(&supply, row.block), 0) << row.what;
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(supply.calls, row.calls) << row.what;
+        EXPECT_EQ(printed.empty(), row.lengths.front() >= 0) << row.what;
+    }
+
+    ScriptedSupply<float> none;
+    none.lengths = {8};
+    none.nullBuffer = true;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(s->run(&none), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "outbuffer n less than 0\n");
+    EXPECT_EQ(none.calls, std::vector<std::string>{"get 8"});
+}
+
+TEST_F(StreamRun, DigitalBytesFollowTheInputs)
+{
+    ovusb::EmulatedStreamSpec spec = unpaced();
+    spec.signal.sync.period = 256;
+    spec.signal.sync.high = 100;
+    spec.signal.trigger.period = 1024;
+    spec.signal.trigger.high = 300;
+    spec.signal.trigger.phase = 17;
+    OVStream<float>* s = openStream<float>(spec);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    std::vector<float> out(50000);
+    std::vector<uint8_t> bits(50000);
+    ASSERT_EQ(s->read_to_buffer(50000, out.data(), bits.data()), 0);
+    ASSERT_TRUE(consecutive(out));
+    for (int i = 0; i < 50000; ++i) {
+        const uint64_t index = static_cast<uint64_t>(out[i]);  // the ramp is index mod 16384
+        const bool sync = spec.signal.sync.at(index);
+        const bool trigger = spec.signal.trigger.at(index);
+        ASSERT_EQ(bits[i], (sync ? 1 : 0) | (trigger ? 2 : 0)) << i;
+    }
+}
+
+TEST_F(StreamRun, ReadToBufferAcrossSeveralBuffers)
+{
+    OVStream<double>* s = openStream<double>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    std::vector<double> out(300000, -1);
+    EXPECT_EQ(s->read_to_buffer(300000, out.data(), nullptr), 0);
+    EXPECT_TRUE(consecutive(out));
+    EXPECT_EQ(stream().altSetting(), 0);
+    EXPECT_EQ(s->read_to_buffer(0, out.data(), nullptr), 0) << "ends after the first block";
+    EXPECT_EQ(s->read_to_buffer(10, nullptr, nullptr), 48);
+}
+
+TEST_F(StreamRun, CalibratedWatts)
+{
+    ovusb::EmulatedStreamSpec spec = unpaced();
+    spec.signal.kind = ovusb::SignalKind::Constant;
+    spec.signal.level = 12000;
+    OVStream<float>* s = openStream<float>(spec);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_unit_exponent(0), 0);
+    const ov_fw_devinfo info = detector->infoBlock();
+    const float scale = static_cast<float>(1e-6f * static_cast<double>(info.calibration[0]));
+    const float offset = static_cast<float>(1e-6f * static_cast<double>(info.calibration[1]));
+    std::vector<float> out(20000);
+    ASSERT_EQ(s->read_to_buffer(20000, out.data(), nullptr), 0);
+    for (float v : out)
+        ASSERT_FLOAT_EQ(v, 12000.0f * scale + offset);
+    EXPECT_GT(out[0], 0.0f);
+}
+
+TEST_F(StreamRun, SkippedWordsAreProcessedAndDiscarded)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    ASSERT_EQ(s->set_skip_samples(100), 0);
+    ScriptedSupply<float> supply;
+    supply.lengths = {6000};
+    supply.answers = {0};
+    ASSERT_EQ(s->run_dry(&supply, 5120), 0);
+    // The whole first block went to the skip; the output starts with the second.
+    EXPECT_EQ(supply.calls.front(), "get 6000");
+    ASSERT_EQ(supply.samples.size(), 6000u);
+}
+
+TEST_F(StreamRun, LossIsReportedByTheNextCommit)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_calibration_mode("none"), 0);
+    // Packets of 10240 words; the first delivered is packet 64 (after the
+    // warm-up). Buffers of 25000 samples: the marked packet 66 makes the
+    // delivery of packet 67 lossy, which lies inside the second buffer.
+    stream().markLoss(66, 5120, 4000);
+    ScriptedSupply<float> supply;
+    supply.lengths = {25000};
+    supply.answers = {1, 1, 1, 0};
+    supply.digital = false;
+    ASSERT_EQ(s->run(&supply), 0);
+    EXPECT_EQ(supply.lost, (std::vector<int>{0, 1, 0, 0}));
+    // The gap is real: the ramp jumps where the packet and the skipped samples are missing.
+    int jumps = 0;
+    for (size_t i = 1; i < supply.samples.size(); ++i)
+        jumps += static_cast<int>(supply.samples[i]) !=
+                 ((static_cast<int>(supply.samples[i - 1]) + 1) & 0x3FFF);
+    EXPECT_EQ(jumps, 1);
+}
+
+TEST_F(StreamRun, TransferFailuresEndTheRun)
+{
+    {
+        OVStream<float>* s = openStream<float>(unpaced(), ovusb::Speed::High);
+        ASSERT_NE(s, nullptr);
+        ScriptedSupply<float> supply;
+        supply.lengths = {1000};
+        EXPECT_EQ(s->run(&supply), 34);
+        EXPECT_TRUE(supply.calls.empty());
+    }
+    restart();
+    {
+        OVStream<float>* s = openStream<float>();
+        ASSERT_NE(s, nullptr);
+        stream().unplugAt(8);
+        ScriptedSupply<float> supply;
+        supply.lengths = {30000};
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(s->run(&supply), 32);
+        ::testing::internal::GetCapturedStdout();
+        // The buffer being filled is neither committed nor kept: it is released.
+        ASSERT_FALSE(supply.calls.empty());
+        EXPECT_EQ(supply.calls.back(), "release");
+        EXPECT_EQ(supply.releases, 1);
+    }
+}
+
+TEST_F(StreamRun, BenchmarkRuns)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_GE(s->benchmark(10240, 0, true), 0.0);
+    EXPECT_LT(s->benchmark(10240, 0, true), 0.01);
+    EXPECT_GT(s->benchmark(10240, 100, true), 0.0);
+}
