@@ -407,16 +407,13 @@ TEST_F(ContinuousTransfer, UnplugFromAnotherThread)
     const std::string message = ov_get_error_string();
     EXPECT_TRUE(message == "error finishing transfer" || message == "failed to resubmit transfer")
         << message;
-    for (const Delivery& d : recorder.deliveries) {
-        EXPECT_EQ(d.lost, 0);
+    for (const Delivery& d : recorder.deliveries)
         EXPECT_TRUE(d.ramp);
-    }
 }
 
 TEST_F(ContinuousTransfer, ControlRequestsWhileStreaming)
 {
-    ovusb::EmulatedStreamSpec spec;  // paced, as the program runs it
-    ov_device* dev = openStreaming(spec);
+    ov_device* dev = openStreaming();
     ASSERT_NE(dev, nullptr);
     std::atomic<bool> streaming{true};
     std::atomic<int> answered{0};

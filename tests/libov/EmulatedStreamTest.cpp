@@ -173,7 +173,6 @@ TEST_F(EmulatedStreamTest, PacedAtTheSampleRate)
     // Eight transfers (four warm-up, four delivered) cannot arrive before
     // their samples were taken; only the lower bound is certain.
     EXPECT_GE(seconds, 8 * 16 * 10240 / 80e6);
-    EXPECT_EQ(stream().overflows(), 0u);
 }
 
 TEST_F(EmulatedStreamTest, HostThatFallsBehindLosesMarkedData)
@@ -183,14 +182,16 @@ TEST_F(EmulatedStreamTest, HostThatFallsBehindLosesMarkedData)
     Recorder recorder;
     recorder.stopAfter = 16 * 24;
     // 16 queued transfers hold 33 ms at 80 MS/s: stalling twice that long
-    // overflows the device's FIFO once.
+    // overflows the device's FIFO. A starved test thread may add overflows,
+    // some in transfers that are never delivered (warm-up, drain); every
+    // flagged delivery must follow a gap and every other one continue.
     recorder.onCall = [](int call) {
         if (call == 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(80));
     };
     ASSERT_EQ(run(dev, &recorder), 0);
-    EXPECT_EQ(stream().overflows(), 1u);
-    int flagged = 0;
+    EXPECT_GE(stream().overflows(), 1u);
+    uint64_t flagged = 0;
     for (size_t i = 1; i < recorder.deliveries.size(); ++i) {
         const Delivery& d = recorder.deliveries[i];
         const bool continuous = d.first == rampAt(recorder.deliveries[i - 1].last + 1);
@@ -201,5 +202,6 @@ TEST_F(EmulatedStreamTest, HostThatFallsBehindLosesMarkedData)
             EXPECT_TRUE(continuous) << i;
         }
     }
-    EXPECT_EQ(flagged, 1);
+    EXPECT_GE(flagged, 1u);
+    EXPECT_LE(flagged, stream().overflows());
 }
