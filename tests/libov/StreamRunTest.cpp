@@ -191,7 +191,7 @@ TEST_F(StreamRun, SupplyContract)
          {"get 4", "digital 4", "commit 4 0", "get 4", "digital 4", "commit 4 0"}},
         {"an empty buffer is committed at once", {0, 6}, {1, 0}, 10,
          {"get 0", "digital 0", "commit 0 0", "get 6", "digital 6", "commit 6 0"}},
-        {"a negative length stops", {-1}, {}, 10, {"get -1"}},
+        {"a negative length stops, the buffer given back", {-1}, {}, 10, {"get -1", "release"}},
     };
     for (const auto& row : rows) {
         ScriptedSupply<float> supply;
@@ -288,15 +288,16 @@ TEST_F(StreamRun, LossIsReportedByTheNextCommit)
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->set_calibration_mode("none"), 0);
     // Packets of 10240 words; the first delivered is packet 64 (after the
-    // warm-up). Buffers of 25000 samples: the marked packet 66 makes the
-    // delivery of packet 67 lossy, which lies inside the second buffer.
+    // warm-up). The marked packet 66 is dropped and makes the delivery of
+    // packet 67 lossy; that delivery does not fill the first buffer of 35000
+    // samples, whose commit, during packet 68, reports the loss.
     stream().markLoss(66, 5120, 4000);
     ScriptedSupply<float> supply;
-    supply.lengths = {25000};
+    supply.lengths = {35000};
     supply.answers = {1, 1, 1, 0};
     supply.digital = false;
     ASSERT_EQ(s->run(&supply), 0);
-    EXPECT_EQ(supply.lost, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(supply.lost, (std::vector<int>{1, 0, 0, 0}));
     // The gap is real: the ramp jumps where the packet and the skipped samples are missing.
     int jumps = 0;
     for (size_t i = 1; i < supply.samples.size(); ++i)
