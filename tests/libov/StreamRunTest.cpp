@@ -1,3 +1,5 @@
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -340,4 +342,42 @@ TEST_F(StreamRun, BenchmarkRuns)
     EXPECT_GE(s->benchmark(10240, 0, true), 0.0);
     EXPECT_LT(s->benchmark(10240, 0, true), 0.01);
     EXPECT_GT(s->benchmark(10240, 100, true), 0.0);
+}
+
+TEST_F(StreamRun, CalibrationChangesWholeWhileStreaming)
+{
+    ovusb::EmulatedStreamSpec spec = unpaced();
+    spec.signal.kind = ovusb::SignalKind::Constant;
+    spec.signal.level = 9000;
+    OVStream<float>* s = openStream<float>(spec);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->set_unit_exponent(0), 0);
+    // The two values a sample can take: the pair at one wavelength or the other.
+    ASSERT_EQ(s->set_wavelength(1300), 0);
+    const ov_calibration a = s->get_calibration();
+    ASSERT_EQ(s->set_wavelength(1550), 0);
+    const ov_calibration b = s->get_calibration();
+    const float va = 9000.0f * static_cast<float>(a.scale) + static_cast<float>(a.offset);
+    const float vb = 9000.0f * static_cast<float>(b.scale) + static_cast<float>(b.offset);
+    ASSERT_NE(va, vb);
+
+    std::atomic<bool> done{false};
+    std::thread changer([&] {
+        for (int i = 0; !done.load(); ++i)
+            s->set_wavelength(i % 2 ? 1300 : 1550);
+    });
+    std::vector<float> out(4000000);
+    const int rc = s->read_to_buffer(static_cast<int>(out.size()), out.data(), nullptr);
+    done = true;
+    changer.join();
+    ASSERT_EQ(rc, 0);
+    size_t seenA = 0;
+    size_t seenB = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_TRUE(out[i] == va || out[i] == vb) << "a mixed pair at sample " << i;
+        seenA += out[i] == va;
+        seenB += out[i] == vb;
+    }
+    EXPECT_GT(seenA, 0u);
+    EXPECT_GT(seenB, 0u);
 }
