@@ -1,0 +1,537 @@
+#include "RingBuffer.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "ArrayFile.h"
+
+namespace {
+
+constexpr size_t kStoreAlignment = 64;
+/* How long a resize waits for a reader to give back the frame it holds (the
+ * render thread keeps drawing while the GUI thread reshapes a buffer). */
+constexpr auto kReshapeWait = std::chrono::milliseconds(250);
+
+/* Floor division and modulo for a positive divisor. */
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if ((a % b) < 0)
+        --q;
+    return q;
+}
+
+qint64 floorMod(qint64 a, qint64 b)
+{
+    qint64 r = a % b;
+    if (r < 0)
+        r += b;
+    return r;
+}
+
+char* allocateStore(qint64 bytes)
+{
+    const size_t rounded = (static_cast<size_t>(bytes) + kStoreAlignment - 1) / kStoreAlignment * kStoreAlignment;
+    return static_cast<char*>(std::aligned_alloc(kStoreAlignment, rounded));
+}
+
+} // namespace
+
+RingBuffer::RingBuffer(int samplesize, QObject* parent)
+    : QObject(parent), m_samplesize(samplesize)
+{
+    m_pointerArrays.emplace_back(new Pointer[1]);
+    m_capacity = 1;
+    m_pointers.store(m_pointerArrays.back().get(), std::memory_order_release);
+    m_npointers.store(1, std::memory_order_release);
+    emit npointersChanged();
+    setSize(4 * framesize());
+}
+
+RingBuffer::~RingBuffer()
+{
+    std::free(m_store.load());
+}
+
+void* RingBuffer::requestFrame(uint pid, int n, int samplesize)
+{
+    if (samplesize == 0)
+        samplesize = this->samplesize();
+    if (pid >= npointers()) {
+        qCritical() << "invalid pid " << pid;
+        return nullptr;
+    }
+    Pointer& p = pointer(pid);
+    if (p.reserved.load(std::memory_order_relaxed) > 0) {
+        qWarning() << " requesting new frame while frame is already > 0";
+        return nullptr;
+    }
+    const qint64 frameBytes = qint64(n) * samplesize;
+    if (frameBytes <= 0 || frameBytes > INT_MAX) {
+        qCritical() << "framesize doesn't divide buffer size: " << n << ", " << size();
+        return nullptr;
+    }
+    /* Reserve first, then look at the reshaping flag: a resize raises the
+     * flag first and then looks at the reservations, so one of the two
+     * always sees the other and no store is freed under a frame. */
+    p.reserved.store(int(frameBytes), std::memory_order_seq_cst);
+    if (m_reshaping.load(std::memory_order_seq_cst)) {
+        p.reserved.store(0, std::memory_order_relaxed);
+        return nullptr;
+    }
+    const qint64 bytes = bsize();
+    if (bytes % frameBytes != 0) {
+        p.reserved.store(0, std::memory_order_relaxed);
+        qCritical() << "framesize doesn't divide buffer size: " << n << ", " << size();
+        return nullptr;
+    }
+    if (getByteSize(pid) < frameBytes) {
+        p.reserved.store(0, std::memory_order_relaxed);
+        return nullptr;
+    }
+    const qint64 offset = floorMod(p.position.load(std::memory_order_relaxed), bytes);
+    if (offset + frameBytes > bytes) {
+        /* Only a seek off the frame grid gets here; handing the frame out
+         * would let its user run past the end of the store. */
+        p.reserved.store(0, std::memory_order_relaxed);
+        qWarning() << "pointer " << pid << " frame would pass ring end";
+        return nullptr;
+    }
+    return m_store.load(std::memory_order_relaxed) + offset;
+}
+
+int RingBuffer::commitFrame(uint pid)
+{
+    if (pid >= npointers()) {
+        qCritical() << "invalid pointer " << pid;
+        return 0;
+    }
+    Pointer& p = pointer(pid);
+    const int reserved = p.reserved.load(std::memory_order_relaxed);
+    const qint64 bytes = bsize();
+    if (bytes > 0) {
+        const qint64 position = p.position.load(std::memory_order_relaxed);
+        const qint64 offset = floorMod(position, bytes);
+        qint64 next = position + reserved;
+        if (offset + reserved >= bytes) {
+            if (offset + reserved > bytes)
+                qWarning() << "pointer " << pid << " past ring end";
+            next = position - offset + bytes;
+            if (!m_filled.load(std::memory_order_relaxed))
+                m_filled.store(1, std::memory_order_relaxed);
+        }
+        /* Release: whoever reads this position sees the frame's contents. */
+        p.position.store(next, std::memory_order_release);
+    }
+    return p.reserved.exchange(0, std::memory_order_release);
+}
+
+int RingBuffer::releaseFrame(uint pid)
+{
+    if (pid >= npointers()) {
+        qCritical() << "invalid pointer " << pid;
+        return 0;
+    }
+    return pointer(pid).reserved.exchange(0, std::memory_order_release);
+}
+
+qlonglong RingBuffer::getByteSize(uint pid) const
+{
+    const uint n = npointers();
+    if (pid >= n) {
+        qWarning() << "invalid pointer " << pid << " >= " << n;
+        return -1;
+    }
+    const uint prev = pid == 0 ? n - 1 : pid - 1;
+    qint64 available = pointer(prev).position.load(std::memory_order_acquire)
+        - pointer(pid).position.load(std::memory_order_relaxed);
+    if (pid == 0)
+        available += bsize();
+    return available;
+}
+
+qlonglong RingBuffer::getSize(uint pid) const
+{
+    const int ss = samplesize();
+    return ss > 0 ? getByteSize(pid) / ss : 0;
+}
+
+int RingBuffer::getOverflow(uint pid) const
+{
+    if (pid >= npointers()) {
+        qWarning() << "requested overflows of nonexestant pointer " << pid;
+        return 0;
+    }
+    return pointer(pid).overflows.load(std::memory_order_relaxed);
+}
+
+void RingBuffer::resetOverflows()
+{
+    bool any = false;
+    const uint n = npointers();
+    for (uint i = 0; i < n; ++i)
+        any = pointer(i).overflows.exchange(0) != 0 || any;
+    if (any)
+        emit datalossCountChanged();
+}
+
+void RingBuffer::countDataLoss()
+{
+    pointer(0).overflows.fetch_add(1);
+    emit datalossCountChanged();
+}
+
+int RingBuffer::fill() const
+{
+    const int ss = samplesize();
+    if (ss <= 0)
+        return 0;
+    if (filled())
+        return int(size());
+    return int(storeOffset(0) / ss);
+}
+
+void RingBuffer::reset()
+{
+    const uint n = npointers();
+    for (uint i = 0; i < n; ++i) {
+        Pointer& p = pointer(i);
+        p.position.store(0, std::memory_order_release);
+        if (p.reserved.exchange(0) > 0)
+            qWarning() << "ringbuffer: resetting buffer while frame reserved";
+    }
+    m_filled.store(0);
+}
+
+qlonglong RingBuffer::getAbsolutePosition(uint pid) const
+{
+    const int ss = samplesize();
+    return ss > 0 ? absoluteBytePosition(pid) / ss : 0;
+}
+
+void RingBuffer::seekFromHead(uint pid, qint64 offset)
+{
+    if (pid >= npointers()) {
+        qCritical() << "invalid pointer " << pid;
+        return;
+    }
+    const int fs = framesize();
+    if (fs == 0 || offset % fs != 0)
+        qWarning() << "seeking not a multiple of framesize";
+    const qint64 target = pointer(0).position.load(std::memory_order_acquire) + offset * samplesize();
+    pointer(pid).position.store(target, std::memory_order_release);
+}
+
+void RingBuffer::seekTo(uint pid, qint64 pos)
+{
+    if (pid >= npointers()) {
+        qCritical() << "invalid pointer " << pid;
+        return;
+    }
+    const int fs = framesize();
+    if (fs == 0 || pos % fs != 0)
+        qWarning() << "seeking to not a multiple of framesize";
+    qint64 target = pos * samplesize();
+    if (pos < 0)
+        target += pointer(0).position.load(std::memory_order_acquire);
+    pointer(pid).position.store(target, std::memory_order_release);
+}
+
+qint64 RingBuffer::writerFront() const
+{
+    /* The writer's position plus the frame it has reserved there. Position
+     * and reservation change separately, so take them from one moment: the
+     * reservation read between two equal readings of the position belongs to
+     * the frame at that position (a commit moves the position first). */
+    const Pointer& writer = pointer(0);
+    for (;;) {
+        const qint64 before = writer.position.load(std::memory_order_acquire);
+        const qint64 writing = writer.reserved.load(std::memory_order_acquire);
+        const qint64 after = writer.position.load(std::memory_order_acquire);
+        if (before == after)
+            return before + writing;
+    }
+}
+
+bool RingBuffer::isLapped(uint pid) const
+{
+    if (pid == 0 || pid >= npointers())
+        return false;
+    /* The writer reserves before it writes, so a frame it has started on
+     * counts, and overwritten data shows here once it has been copied. */
+    return writerFront() - pointer(pid).position.load(std::memory_order_relaxed) > bsize();
+}
+
+bool RingBuffer::skipToNewest(uint pid, qint64 keepSamples, int frameSamples)
+{
+    if (pid == 0 || pid >= npointers() || frameSamples <= 0)
+        return false;
+    const qint64 ss = samplesize();
+    const qint64 bytes = bsize();
+    const qint64 frameBytes = frameSamples * ss;
+    const qint64 front = writerFront();
+    const qint64 head = pointer(0).position.load(std::memory_order_acquire);
+    /* The oldest byte the writer cannot reach before the reader has read it. */
+    const qint64 oldestSafe = front - bytes;
+    qint64 target = floorDiv(std::min(head, front) - keepSamples * ss, frameBytes) * frameBytes;
+    if (target < oldestSafe)
+        target = (floorDiv(oldestSafe - 1, frameBytes) + 1) * frameBytes;
+    Pointer& reader = pointer(pid);
+    if (target <= reader.position.load(std::memory_order_relaxed))
+        return false;
+    reader.position.store(target, std::memory_order_release);
+    return true;
+}
+
+bool RingBuffer::beginReshape(const char* what)
+{
+    m_reshaping.store(1, std::memory_order_seq_cst);
+    const auto deadline = std::chrono::steady_clock::now() + kReshapeWait;
+    const uint n = npointers();
+    for (uint i = 0; i < n; ++i) {
+        while (pointer(i).reserved.load(std::memory_order_seq_cst) > 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                qWarning() << "ringbuffer:" << what << "refused while pointer" << i << "holds a frame";
+                endReshape();
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
+}
+
+void RingBuffer::endReshape()
+{
+    m_reshaping.store(0, std::memory_order_seq_cst);
+}
+
+bool RingBuffer::setBsize(qint64 bytes)
+{
+    if (bytes < 0) {
+        qWarning() << "ringbuffer: negative size refused:" << bytes;
+        return false;
+    }
+    if (!beginReshape("resize"))
+        return false;
+    char* fresh = nullptr;
+    if (bytes > 0) {
+        fresh = allocateStore(bytes);
+        if (!fresh) {
+            /* The new store is made before the old one goes, so a failure
+             * leaves the buffer exactly as it was. */
+            qCritical() << "ringbuffer: malloc failed";
+            endReshape();
+            return false;
+        }
+    }
+    const qint64 oldBytes = bsize();
+    char* old = m_store.load(std::memory_order_relaxed);
+    /* Laps survive a resize; every pointer goes to the start of the store,
+     * and the store counts as empty. */
+    const uint n = npointers();
+    for (uint i = 0; i < n; ++i) {
+        Pointer& p = pointer(i);
+        const qint64 lap = oldBytes > 0 ? floorDiv(p.position.load(std::memory_order_relaxed), oldBytes) : 0;
+        p.position.store(lap * bytes, std::memory_order_release);
+        p.reserved.store(0, std::memory_order_relaxed);
+    }
+    m_store.store(fresh, std::memory_order_release);
+    m_bsize.store(bytes, std::memory_order_release);
+    m_filled.store(0);
+    endReshape();
+    std::free(old);
+    emit sizeChanged();
+    emit bsizeChanged();
+    return true;
+}
+
+void RingBuffer::writeBsize(qlonglong bytes)
+{
+    if (bytes != bsize())
+        setBsize(bytes);
+}
+
+void RingBuffer::setSize(qlonglong samples)
+{
+    const qint64 bytes = samples * samplesize();
+    if (bytes != bsize())
+        setBsize(bytes);
+}
+
+void RingBuffer::setNpointers(uint n)
+{
+    if (n == npointers())
+        return;
+    if (n == 0) {
+        qWarning() << "ringbuffer: a buffer needs at least one pointer";
+        return;
+    }
+    if (!beginReshape("change of pointers"))
+        return;
+    if (n > m_capacity) {
+        m_pointerArrays.emplace_back(new Pointer[n]);
+        m_capacity = n;
+        m_pointers.store(m_pointerArrays.back().get(), std::memory_order_release);
+    }
+    for (uint i = 0; i < n; ++i) {
+        Pointer& p = pointer(i);
+        p.position.store(0, std::memory_order_relaxed);
+        p.reserved.store(0, std::memory_order_relaxed);
+        p.overflows.store(0, std::memory_order_relaxed);
+    }
+    m_npointers.store(n, std::memory_order_release);
+    endReshape();
+    emit npointersChanged();
+}
+
+qlonglong RingBuffer::size() const
+{
+    const int ss = samplesize();
+    return ss > 0 ? bsize() / ss : 0;
+}
+
+void RingBuffer::setSamplesize(int samplesize)
+{
+    if (samplesize == this->samplesize())
+        return;
+    m_samplesize.store(samplesize);
+    emit samplesizeChanged();
+}
+
+QString RingBuffer::dtype() const
+{
+    switch (samplesize()) {
+    case 1:
+        return QStringLiteral("uint8");
+    case 4:
+        return QStringLiteral("float");
+    case 8:
+        return QStringLiteral("double");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+void RingBuffer::setDtype(const QString& dtype)
+{
+    const qint64 samples = size();
+    int ss = 0;
+    if (dtype == QLatin1String("float"))
+        ss = 4;
+    else if (dtype == QLatin1String("double"))
+        ss = 8;
+    else if (dtype == QLatin1String("uint8"))
+        ss = 1;
+    else {
+        qWarning() << "Unknown dtype " << dtype;
+        return;
+    }
+    if (ss == samplesize())
+        return;
+    const int old = samplesize();
+    m_samplesize.store(ss);
+    const qint64 bytes = samples * ss;
+    if (bytes != bsize() && !setBsize(bytes)) {
+        /* Without the new store the old type must stay, or the size would
+         * change under the readers. */
+        m_samplesize.store(old);
+        return;
+    }
+    emit samplesizeChanged();
+}
+
+void RingBuffer::setFramesize(int framesize)
+{
+    if (framesize == this->framesize())
+        return;
+    m_framesize.store(framesize);
+    if (framesize == 0 || size() % framesize != 0)
+        qWarning() << "set framesize that doesn't divide buffer size";
+    emit framesizeChanged();
+}
+
+double RingBuffer::rate() const
+{
+    return m_rate.load(std::memory_order_relaxed);
+}
+
+void RingBuffer::setRate(double rate)
+{
+    const double whole = std::trunc(rate);
+    const double stored = this->rate();
+    if (whole == stored)
+        return;
+    m_rate.store(whole);
+    emit rateChanged();
+}
+
+qulonglong RingBuffer::datalossCount() const
+{
+    return qulonglong(pointer(0).overflows.load(std::memory_order_relaxed));
+}
+
+qint64 RingBuffer::absoluteBytePosition(uint pid) const
+{
+    return pid < npointers() ? pointer(pid).position.load(std::memory_order_acquire) : 0;
+}
+
+qint64 RingBuffer::lapCount(uint pid) const
+{
+    const qint64 bytes = bsize();
+    return bytes > 0 ? floorDiv(absoluteBytePosition(pid), bytes) : 0;
+}
+
+qint64 RingBuffer::storeOffset(uint pid) const
+{
+    const qint64 bytes = bsize();
+    return bytes > 0 ? floorMod(absoluteBytePosition(pid), bytes) : 0;
+}
+
+int RingBuffer::reservation(uint pid) const
+{
+    return pid < npointers() ? pointer(pid).reserved.load(std::memory_order_relaxed) : 0;
+}
+
+void RingBuffer::save(QUrl url)
+{
+    const uint n = npointers();
+    for (uint i = 0; i < n; ++i) {
+        if (pointer(i).reserved.load() > 0)
+            qWarning() << "Warning pointer" << i << "in use while saving";
+    }
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    int type;
+    switch (samplesize()) {
+    case 1:
+        type = ArrayFile::Uint8;
+        break;
+    case 4:
+        type = ArrayFile::Float32;
+        break;
+    case 8:
+        type = ArrayFile::Float64;
+        break;
+    default:
+        qWarning() << "unknown sample size";
+        return;
+    }
+    const qint64 ss = samplesize();
+    const bool wrapped = filled();
+    const qint64 head = storeOffset(0);
+    const qint64 count = wrapped ? size() : head / ss;
+    ArrayFile file(path, type, {count});
+    file.openWithHeader();
+    const char* store = storeStart();
+    /* Oldest first: after a wrap the oldest sample sits at the writer. */
+    if (wrapped)
+        file.writeData(store + head, bsize() - head);
+    file.writeData(store, head);
+    file.close();
+}

@@ -1,0 +1,152 @@
+#ifndef RINGBUFFER_H
+#define RINGBUFFER_H
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+/*
+ * A fixed store of samples that one writer (pointer 0) fills and readers
+ * (pointers 1 and up) consume, in whole frames and without locks. A frame is
+ * reserved with requestFrame, worked on in place, then either committed
+ * (the pointer advances) or released (it stays).
+ *
+ * Each pointer publishes one absolute byte count since the last reset, so a
+ * position and its lap are always read together: lap = count / bsize and the
+ * place in the store = count mod bsize.
+ *
+ * In a RingBuffer each reader trails the pointer before it and the writer may
+ * lead the last reader by at most one buffer (see MultiReadBuffer for the
+ * other rule).
+ */
+class RingBuffer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qlonglong bsize READ bsize WRITE writeBsize NOTIFY bsizeChanged)
+    Q_PROPERTY(qlonglong size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(int samplesize READ samplesize WRITE setSamplesize NOTIFY samplesizeChanged)
+    Q_PROPERTY(QString dtype READ dtype WRITE setDtype NOTIFY samplesizeChanged)
+    Q_PROPERTY(uint npointers READ npointers WRITE setNpointers NOTIFY npointersChanged)
+    Q_PROPERTY(int framesize READ framesize WRITE setFramesize NOTIFY framesizeChanged)
+    Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
+    Q_PROPERTY(qulonglong datalossCount READ datalossCount NOTIFY datalossCountChanged)
+
+public:
+    explicit RingBuffer(int samplesize = 4, QObject* parent = nullptr);
+    ~RingBuffer() override;
+
+    /* The frame of n samples (of samplesize bytes; 0 means the buffer's own)
+     * at pointer pid, reserved; null when it is not available yet. */
+    virtual void* requestFrame(uint pid, int n, int samplesize = 0);
+    /* Advances pid over its reserved frame; gives the reservation in bytes. */
+    int commitFrame(uint pid);
+    /* Drops pid's reservation without moving it; gives it in bytes. */
+    int releaseFrame(uint pid);
+    /* Bytes available to pid under this class's rule; -1 for a bad id. */
+    Q_INVOKABLE virtual qlonglong getByteSize(uint pid) const;
+
+    Q_INVOKABLE qlonglong getSize(uint pid) const;
+    Q_INVOKABLE int getOverflow(uint pid) const;
+    Q_INVOKABLE void resetOverflows();
+    Q_INVOKABLE int fill() const;
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE qlonglong getAbsolutePosition(uint pid) const;
+    Q_INVOKABLE void save(QUrl url);
+
+    /* Puts pid offset samples from the writer's position (negative: behind). */
+    void seekFromHead(uint pid, qint64 offset);
+    /* Puts pid at absolute sample position pos; a negative pos counts back
+     * from the writer's position. */
+    void seekTo(uint pid, qint64 pos);
+
+    /* True when the writer may already have overwritten (or be writing) the
+     * data at reader pid's position: it leads by more than a buffer less its
+     * own reserved frame. Only a MultiReadBuffer reader can get there. */
+    bool isLapped(uint pid) const;
+    /* Moves a lapped reader forward to the newest data: keep samples behind
+     * the writer, on the grid of frames of frameSamples, but never onto data
+     * the writer may overwrite. Gives true when the reader moved. */
+    bool skipToNewest(uint pid, qint64 keepSamples, int frameSamples);
+
+    /* The writer side's data-loss report: raises pointer 0's overflow count
+     * and emits datalossCountChanged on the calling thread. */
+    void countDataLoss();
+
+    /* Store size in bytes (0 removes the store); the store is emptied. Gives
+     * false when the size could not be changed. */
+    bool setBsize(qint64 bytes);
+    void setSize(qlonglong samples);
+    void setNpointers(uint n);
+
+    qlonglong bsize() const { return m_bsize.load(std::memory_order_relaxed); }
+    qlonglong size() const;
+    int samplesize() const { return m_samplesize.load(std::memory_order_relaxed); }
+    void setSamplesize(int samplesize);
+    QString dtype() const;
+    void setDtype(const QString& dtype);
+    uint npointers() const { return m_npointers.load(std::memory_order_acquire); }
+    int framesize() const { return m_framesize.load(std::memory_order_relaxed); }
+    void setFramesize(int framesize);
+    double rate() const;
+    void setRate(double rate);
+    qulonglong datalossCount() const;
+
+    /* Inspection of a pointer (tests and diagnostics). */
+    qint64 absoluteBytePosition(uint pid) const;
+    qint64 lapCount(uint pid) const;
+    qint64 storeOffset(uint pid) const;
+    int reservation(uint pid) const;
+    bool filled() const { return m_filled.load(std::memory_order_relaxed) != 0; }
+    const char* storeStart() const { return m_store.load(std::memory_order_acquire); }
+
+signals:
+    void sizeChanged();
+    void bsizeChanged();
+    void samplesizeChanged();
+    void npointersChanged();
+    void framesizeChanged();
+    void rateChanged();
+    void datalossCountChanged();
+
+protected:
+    /* One pointer's state on a cache line of its own, so that threads moving
+     * different pointers never share a line. */
+    struct alignas(64) Pointer {
+        std::atomic<qint64> position{0};  /* absolute bytes since reset */
+        std::atomic<int> reserved{0};     /* bytes of the reserved frame */
+        std::atomic<int> overflows{0};
+    };
+
+    const Pointer& pointer(uint pid) const { return m_pointers.load(std::memory_order_acquire)[pid]; }
+    Pointer& pointer(uint pid) { return m_pointers.load(std::memory_order_acquire)[pid]; }
+
+private:
+    void writeBsize(qlonglong bytes);
+    qint64 writerFront() const;
+    /* Holds new reservations off and waits briefly for held ones to end;
+     * false (with the reshaping flag cleared again) when one stays held. */
+    bool beginReshape(const char* what);
+    void endReshape();
+
+    /* Read-mostly settings, on their own line apart from the pointers. */
+    alignas(64) std::atomic<char*> m_store{nullptr};
+    std::atomic<qint64> m_bsize{0};
+    std::atomic<int> m_samplesize;
+    std::atomic<int> m_framesize{256};
+    std::atomic<uint> m_npointers{0};
+    std::atomic<Pointer*> m_pointers{nullptr};
+    std::atomic<int> m_reshaping{0};
+    std::atomic<int> m_filled{0};
+    std::atomic<double> m_rate{0.0};
+
+    uint m_capacity = 0;  /* entries of the pointer array */
+    /* Pointer arrays outgrown by setNpointers; kept until destruction so that
+     * a thread still looking at one never reads freed memory. */
+    std::vector<std::unique_ptr<Pointer[]>> m_pointerArrays;
+};
+
+#endif // RINGBUFFER_H

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "ArrayFile.h"
+#include "EquationParser.h"
+#include "MessageLog.h"
+
+namespace {
+
+class ArrayFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QByteArray contents(const QString& name) const
+    {
+        QFile f(path(name));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    /* Writes data of dtype and shape to name in the given pieces (bytes). */
+    QByteArray write(const QString& name, int dtype, QVector<qint64> shape, const void* data,
+                     std::initializer_list<qint64> pieces)
+    {
+        ArrayFile file(path(name), dtype, shape);
+        file.openWithHeader();
+        const char* at = static_cast<const char*>(data);
+        for (qint64 n : pieces) {
+            file.writeData(at, n);
+            at += n;
+        }
+        file.close();
+        return contents(name);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+uint32_t u32At(const QByteArray& b, int at)
+{
+    uint32_t v;
+    std::memcpy(&v, b.constData() + at, 4);
+    return v;
+}
+
+uint16_t u16At(const QByteArray& b, int at)
+{
+    return uint16_t(uint8_t(b[at]) | (uint8_t(b[at + 1]) << 8));
+}
+
+} // namespace
+
+TEST_F(ArrayFileTest, OneDimensionalShapeGetsAColumn)
+{
+    ArrayFile file(path("a.npy"), ArrayFile::Float32, {12});
+    EXPECT_EQ(file.shape(), QVector<qint64>({12, 1}));
+}
+
+TEST_F(ArrayFileTest, NpyHeaderFillsWholeSixteenByteBlocks)
+{
+    const float five[5] = {1, 2, 3, 4, 5};
+    const QByteArray f = write("f.npy", ArrayFile::Float32, {5, 1}, five, {20});
+    EXPECT_EQ(f.left(8), QByteArray("\x93NUMPY\x01\x00", 8));
+    EXPECT_EQ(u16At(f, 8), 70);
+    EXPECT_EQ(f.size(), 80 + 20);
+    EXPECT_EQ(f.mid(10, 70), QByteArray("{'descr': '<f4', 'fortran_order': False, 'shape': (5,1,), }          \n"));
+    EXPECT_EQ(std::memcmp(f.constData() + 80, five, 20), 0);
+
+    const QByteArray d = write("d.npy", ArrayFile::Float64, {10485760, 1}, nullptr, {});
+    EXPECT_EQ(u16At(d, 8), 70);
+    EXPECT_TRUE(d.endsWith("(10485760,1,), }   \n"));
+
+    // A text whose length already fills the blocks gets no blank: 70 + 10.
+    const QByteArray b = write("b.npy", ArrayFile::Uint8, {10000000000LL, 1}, nullptr, {});
+    EXPECT_EQ(u16At(b, 8), 70);
+    EXPECT_TRUE(b.endsWith("(10000000000,1,), }\n"));
+}
+
+TEST_F(ArrayFileTest, MatHeaderDescribesOneRealMatrix)
+{
+    const double three[3] = {1.5, -2, 3};
+    const QByteArray d = write("d.mat", ArrayFile::Float64, {3, 1}, three, {24});
+    ASSERT_EQ(d.size(), 192 + 24);
+    EXPECT_TRUE(d.startsWith("MATLAB 5.0 MAT-file, saved from Orvantec Tessivane."));
+    struct {
+        int offset;
+        uint32_t value;
+    } fields[] = {
+        {128, 14}, {132, 80}, {136, 6}, {140, 8}, {144, 6}, {152, 5}, {156, 8},
+        {160, 3}, {164, 1}, {168, 1}, {172, 8}, {184, 9}, {188, 24},
+    };
+    for (const auto& field : fields)
+        EXPECT_EQ(u32At(d, field.offset), field.value) << "offset " << field.offset;
+    EXPECT_EQ(u16At(d, 124), 0x0100);
+    EXPECT_EQ(d.mid(126, 2), QByteArray("IM"));
+    EXPECT_EQ(d.mid(176, 8), QByteArray("ov_array"));
+    EXPECT_EQ(std::memcmp(d.constData() + 192, three, 24), 0);
+
+    const float threef[3] = {1, 2, 3};
+    const QByteArray f = write("f.mat", ArrayFile::Float32, {3, 1}, threef, {12});
+    EXPECT_EQ(f.size(), 192 + 12);  // no padding after the data
+    EXPECT_EQ(u32At(f, 144) & 0xFF, 7u);
+    EXPECT_EQ(u32At(f, 184), 7u);
+}
+
+TEST_F(ArrayFileTest, ByteArrayBecomesAMatUint8Matrix)
+{
+    const uint8_t bytes[4] = {0, 1, 2, 255};
+    const QByteArray b = write("b.mat", ArrayFile::Uint8, {4}, bytes, {4});
+    ASSERT_EQ(b.size(), 192 + 4);
+    EXPECT_EQ(u32At(b, 144) & 0xFF, 9u);  // uint8 class
+    EXPECT_EQ(u32At(b, 184), 2u);         // miUINT8
+    EXPECT_EQ(u32At(b, 188), 4u);
+}
+
+TEST_F(ArrayFileTest, MatRefusesCountsBeyond32Bits)
+{
+    MessageLog log;
+    for (QVector<qint64> shape : {QVector<qint64>{1LL << 31, 1}, QVector<qint64>{1, 1LL << 31},
+                                  QVector<qint64>{1 << 30, 2}}) {
+        ArrayFile file(path("big.mat"), ArrayFile::Float32, shape);
+        EXPECT_EQ(file.openWithHeader(), -1);
+        file.close();
+        EXPECT_EQ(contents("big.mat").size(), 0);
+    }
+    EXPECT_EQ(log.criticals().filter("array too large for a MAT file").size(), 3);
+}
+
+TEST_F(ArrayFileTest, MatOfSeveralColumnsIsStoredColumnByColumn)
+{
+    const float rows[2][3] = {{1, 2, 3}, {4, 5, 6}};
+    const QByteArray m = write("m.mat", ArrayFile::Float32, {2, 3}, rows, {12, 12});
+    ASSERT_EQ(m.size(), 192 + 24);
+    const float columnMajor[6] = {1, 4, 2, 5, 3, 6};
+    EXPECT_EQ(std::memcmp(m.constData() + 192, columnMajor, 24), 0);
+}
+
+TEST_F(ArrayFileTest, TextRows)
+{
+    const uint8_t bytes[3] = {0, 1, 1};
+    EXPECT_EQ(write("b.txt", ArrayFile::Uint8, {3, 1}, bytes, {3}), QByteArray("0\r\n1\r\n1\r\n"));
+    const float pair[2] = {1.5f, 2};
+    EXPECT_EQ(write("f.txt", ArrayFile::Float32, {1, 2}, pair, {8}), QByteArray("1.5, 2\r\n"));
+    const double values[] = {0.0001, 0.00001, 123456, 1234567, -3.14159265, 1e100, -0.0};
+    EXPECT_EQ(write("d.txt", ArrayFile::Float64, {7, 1}, values, {sizeof values}),
+              QByteArray("0.0001\r\n1e-05\r\n123456\r\n1.23457e+06\r\n-3.14159\r\n1e+100\r\n-0\r\n"));
+    // A row cut short by the end of the data still ends its line.
+    const float five[5] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(write("s.txt", ArrayFile::Float32, {2, 3}, five, {20}), QByteArray("1, 2, 3\r\n4, 5\r\n"));
+}
+
+TEST_F(ArrayFileTest, TextInPiecesOfWholeRowsEqualsOnePiece)
+{
+    double values[12];
+    for (int i = 0; i < 12; ++i)
+        values[i] = i * 0.25;
+    const QByteArray whole = write("one.txt", ArrayFile::Float64, {4, 3}, values, {96});
+    EXPECT_EQ(write("pieces.txt", ArrayFile::Float64, {4, 3}, values, {24, 48, 24}), whole);
+}
+
+TEST_F(ArrayFileTest, OtherNamesGetRawBytes)
+{
+    const float two[2] = {1, 2};
+    for (const char* name : {"a.TXT", "a.NPY", "a.Mat", "a.bin", "a"}) {
+        ArrayFile file(path(name), ArrayFile::Float32, {2});
+        EXPECT_EQ(file.openWithHeader(), 1) << name;
+        EXPECT_EQ(file.writeData(two, 8), 8) << name;
+        file.close();
+        EXPECT_EQ(contents(name), QByteArray(reinterpret_cast<const char*>(two), 8)) << name;
+    }
+}
+
+TEST_F(ArrayFileTest, FailuresAreReported)
+{
+    MessageLog log;
+    ArrayFile missing(path("no/such/folder/a.npy"), ArrayFile::Float32, {2});
+    EXPECT_EQ(missing.openWithHeader(), -1);
+    EXPECT_EQ(missing.writeData("12345678", 8), -1);
+    EXPECT_FALSE(log.warnings().filter("failed to open ").isEmpty());
+    EXPECT_TRUE(log.warnings().contains("error during write"));
+
+    ArrayFile bad(path("bad.npy"), 7, {2});
+    EXPECT_EQ(bad.openWithHeader(), -1);
+    EXPECT_EQ(bad.writeMatHeader(), -1);
+    ArrayFile badText(path("bad.txt"), 3, {2});
+    badText.openWithHeader();
+    EXPECT_EQ(badText.writeData("12345678", 8), -1);
+    EXPECT_EQ(log.criticals(), QStringList({"unknown dtype 7", "unknown dtype 7", "unknown dtype 3"}));
+}
+
+/* Qt takes the locale from the environment; a German one writes decimal
+ * commas through printf and reads them through strtod. */
+TEST_F(ArrayFileTest, NumbersIgnoreTheProcessLocale)
+{
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        const QByteArray locales = m_dir.filePath("locales").toLocal8Bit();
+        const QByteArray make = "mkdir -p '" + locales + "' && localedef -i de_DE -f UTF-8 '" + locales
+            + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(make.constData()) == 0) {
+            setenv("LOCPATH", locales.constData(), 1);
+        }
+    }
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale to test with";
+    QLocale::setDefault(QLocale(QLocale::German));
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%g", 1.5);
+    ASSERT_STREQ(probe, "1,5");
+
+    const double values[2] = {1.5, 1234567.0};
+    const QByteArray text = write("de.txt", ArrayFile::Float64, {1, 2}, values, {16});
+    EquationParser parser;
+    parser.setEquationString("1.5*2");
+    const double value = parser.value();
+
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(text, QByteArray("1.5, 1.23457e+06\r\n"));
+    EXPECT_EQ(value, 3.0);
+}

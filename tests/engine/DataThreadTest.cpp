@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "DataThread.h"
+#include "MessageLog.h"
+#include "MultiReadBuffer.h"
+#include "Receptor.h"
+
+namespace {
+
+class FrameCollector : public QObject, public Receptor {
+public:
+    void receiveFrame(const QVector<double>& frame, qint64& tag) override
+    {
+        QMutexLocker lock(&m_lock);
+        m_frames.push_back(frame);
+        m_tags.push_back(tag);
+    }
+
+    std::vector<QVector<double>> frames()
+    {
+        QMutexLocker lock(&m_lock);
+        return m_frames;
+    }
+
+    std::vector<qint64> tags()
+    {
+        QMutexLocker lock(&m_lock);
+        return m_tags;
+    }
+
+private:
+    QMutex m_lock;
+    std::vector<QVector<double>> m_frames;
+    std::vector<qint64> m_tags;
+};
+
+/* Writes k frames of n samples numbered from first, of type T. */
+template <typename T>
+void writeFrames(RingBuffer& b, int n, int k, int first)
+{
+    for (int f = 0; f < k; ++f) {
+        T* out = static_cast<T*>(b.requestFrame(0, n));
+        ASSERT_NE(out, nullptr);
+        for (int i = 0; i < n; ++i)
+            out[i] = T(first + f * n + i);
+        b.commitFrame(0);
+    }
+}
+
+template <typename Pred>
+bool waitFor(Pred pred)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(DataThread, WithoutABufferItEndsAtOnce)
+{
+    MessageLog log;
+    DataThread thread;
+    thread.start();
+    EXPECT_TRUE(thread.wait(5000));
+    EXPECT_TRUE(log.warnings().contains("No buffer set for thread"));
+}
+
+TEST(DataThread, DropsFramesWhileBehindThenTakesThemOneByOne)
+{
+    MultiReadBuffer buffer(4);
+    buffer.setNpointers(2);
+    buffer.setSize(16 * 64);
+    writeFrames<float>(buffer, 64, 5, 0);  // five frames waiting
+    FrameCollector collector;
+    DataThread thread;
+    thread.setInbuff(&buffer);
+    thread.setFramesize(64);
+    thread.setOut(&collector);
+    thread.start();
+    ASSERT_TRUE(waitFor([&] { return collector.frames().size() == 2; }));
+    writeFrames<float>(buffer, 64, 1, 5 * 64);
+    ASSERT_TRUE(waitFor([&] { return collector.frames().size() == 3; }));
+    thread.stop();
+    EXPECT_TRUE(thread.wait(5000));
+    const auto frames = collector.frames();
+    ASSERT_EQ(frames.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(frames[k].size(), 64);
+        EXPECT_EQ(frames[k][0], double((3 + k) * 64)) << k;  // frames 0 to 2 were dropped
+        EXPECT_EQ(frames[k][63], double((3 + k) * 64 + 63)) << k;
+    }
+    EXPECT_EQ(collector.tags(), std::vector<qint64>({0, 0, 0}));
+}
+
+TEST(DataThread, CopiesBySampleSize)
+{
+    for (const char* dtype : {"uint8", "float", "double"}) {
+        MultiReadBuffer buffer(4);
+        buffer.setNpointers(2);
+        buffer.setDtype(dtype);
+        buffer.setSize(1024);
+        if (buffer.samplesize() == 1)
+            writeFrames<uint8_t>(buffer, 64, 1, 100);
+        else if (buffer.samplesize() == 4)
+            writeFrames<float>(buffer, 64, 1, 100);
+        else
+            writeFrames<double>(buffer, 64, 1, 100);
+        FrameCollector collector;
+        DataThread thread;
+        thread.setInbuff(&buffer);
+        thread.setFramesize(64);
+        thread.setOut(&collector);
+        thread.start();
+        ASSERT_TRUE(waitFor([&] { return collector.frames().size() == 1; })) << dtype;
+        thread.stop();
+        thread.wait();
+        EXPECT_EQ(collector.frames()[0][1], 101.0) << dtype;
+        EXPECT_EQ(collector.frames()[0][63], 163.0) << dtype;
+    }
+}
+
+TEST(DataThread, WithoutAReceiverFramesAreConsumedUnread)
+{
+    MultiReadBuffer buffer(4);
+    buffer.setNpointers(2);
+    buffer.setSize(1024);
+    writeFrames<float>(buffer, 64, 2, 0);
+    DataThread thread;
+    thread.setInbuff(&buffer);
+    thread.setFramesize(64);
+    thread.start();
+    EXPECT_TRUE(waitFor([&] { return buffer.getByteSize(1) == 0; }));
+    thread.stop();
+    EXPECT_TRUE(thread.wait(5000));
+}
+
+TEST(DataThread, OutTakesOnlyReceptors)
+{
+    DataThread thread;
+    int changes = 0;
+    QObject::connect(&thread, &DataThread::outChanged, [&] { ++changes; });
+    QObject plain;
+    thread.setOut(&plain);
+    EXPECT_EQ(thread.out(), nullptr);
+    EXPECT_EQ(changes, 0);
+    FrameCollector collector;
+    thread.setOut(&collector);
+    EXPECT_EQ(thread.out(), &collector);
+    thread.setOut(&plain);
+    EXPECT_EQ(thread.out(), nullptr);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(DataThread, StopRightAfterStartAndDestructionWhileRunning)
+{
+    MultiReadBuffer buffer(4);
+    buffer.setNpointers(2);
+    for (int i = 0; i < 20; ++i) {
+        DataThread thread;
+        thread.setInbuff(&buffer);
+        thread.start();
+        thread.stop();
+        EXPECT_TRUE(thread.wait(5000)) << i;
+    }
+    auto* running = new DataThread;
+    running->setInbuff(&buffer);
+    running->start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    delete running;  // stops and waits; Qt would abort otherwise
+}
