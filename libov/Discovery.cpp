@@ -25,16 +25,17 @@ ov_device* noDevice()
 }
 
 // Visits the accepted devices in enumeration order (first class, then the
-// second, by index) and makes a handle of each. `take` decides whether to keep
+// second, by index) that can be opened with the access asked for, and makes
+// a handle of each. `take` decides whether to keep
 // a handle (the search ends) or not (the handle is closed and the search goes on).
 template <typename Take>
-ov_device* visit(Take take)
+ov_device* visit(ovusb::Backend::Access access, Take take)
 {
     auto usbBackend = ovusb::backend();
     for (int cls = 0; cls < kClasses; ++cls) {
         const int count = usbBackend->count(cls) & 0xFF;
         for (int i = 0; i < count; ++i) {
-            std::unique_ptr<ovusb::Device> usb = usbBackend->open(cls, i);
+            std::unique_ptr<ovusb::Device> usb = usbBackend->open(cls, i, access);
             if (!usb || !accepted(*usb))
                 continue;
             ov_device* dev = ov_make_device(std::move(usb));
@@ -66,7 +67,9 @@ ov_device_info* ov_list_devices(int* count)
     if (!list) {
         ov_set_error(OV_ERR_OUT_OF_MEMORY);
     } else {
-        visit([&](ov_device* dev) {
+        // Described without claiming, so that an open (streaming) detector
+        // stays in the list.
+        visit(ovusb::Backend::Access::Query, [&](ov_device* dev) {
             if (filled < total)
                 list[filled++] = ov_device_info_of(dev);
             return false;
@@ -89,7 +92,8 @@ ov_device* ov_open_device(void)
     for (int cls = 0; cls < kClasses; ++cls) {
         const int count = usbBackend->count(cls) & 0xFF;
         for (int i = 0; i < count; ++i) {
-            std::unique_ptr<ovusb::Device> usb = usbBackend->open(cls, i);
+            std::unique_ptr<ovusb::Device> usb =
+                usbBackend->open(cls, i, ovusb::Backend::Access::Claim);
             if (usb && accepted(*usb))
                 return ov_make_device(std::move(usb));
         }
@@ -100,7 +104,8 @@ ov_device* ov_open_device(void)
 ov_device* ov_open_from_serial(const char* text)
 {
     const char* wanted = text ? text : "";
-    ov_device* dev = visit([&](ov_device* candidate) {
+    // A device that another handle holds is not opened again.
+    ov_device* dev = visit(ovusb::Backend::Access::Claim, [&](ov_device* candidate) {
         // Callers rely on a substring match (the empty text opens the first).
         return std::strstr(candidate->serial, wanted) != nullptr;
     });

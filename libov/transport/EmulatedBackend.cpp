@@ -27,12 +27,15 @@ int EmulatedBackend::count(int deviceClass)
     return static_cast<int>(attached(deviceClass).size());
 }
 
-std::unique_ptr<Device> EmulatedBackend::open(int deviceClass, int index)
+std::unique_ptr<Device> EmulatedBackend::open(int deviceClass, int index, Access access)
 {
     const auto devices = attached(deviceClass);
     if (index < 0 || index >= static_cast<int>(devices.size()))
         return nullptr;
-    return std::make_unique<EmulatedDevice>(devices[index]);
+    const bool claim = access == Access::Claim;
+    if (claim && !devices[index]->tryClaim())
+        return nullptr;  // busy: another handle holds the interface
+    return std::make_unique<EmulatedDevice>(devices[index], claim);
 }
 
 std::shared_ptr<EmulatedDetector> EmulatedBackend::plug(const EmulatedDeviceSpec& spec)

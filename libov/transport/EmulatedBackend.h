@@ -18,7 +18,7 @@ public:
     explicit EmulatedBackend(const std::vector<EmulatedDeviceSpec>& devices);
 
     int count(int deviceClass) override;
-    std::unique_ptr<Device> open(int deviceClass, int index) override;
+    std::unique_ptr<Device> open(int deviceClass, int index, Access access) override;
 
     // Attach a device; it is enumerated after the devices of its class so far.
     std::shared_ptr<EmulatedDetector> plug(const EmulatedDeviceSpec& spec = {});

@@ -108,6 +108,10 @@ public:
     // Host-side objects that hold the device open (claimed) right now.
     int openCount() const { return openCount_.load(); }
     void addOpen(int delta) { openCount_ += delta; }
+    // Interface 0 is held by at most one handle at a time, as on real USB.
+    bool tryClaim() { return !claimed_.exchange(true); }
+    void releaseClaim() { claimed_ = false; }
+    bool claimed() const { return claimed_.load(); }
 
     // Calibration pairs that the default information block carries.
     static void defaultCalibration(bool balanced, float pairs[12]);
@@ -135,6 +139,7 @@ private:
     int resets_ = 0;
     int endpointResets_ = 0;
     std::atomic<int> openCount_{0};
+    std::atomic<bool> claimed_{false};
 };
 
 }  // namespace ovusb

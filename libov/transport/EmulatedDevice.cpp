@@ -2,14 +2,16 @@
 
 namespace ovusb {
 
-EmulatedDevice::EmulatedDevice(std::shared_ptr<EmulatedDetector> detector)
-    : detector_(std::move(detector))
+EmulatedDevice::EmulatedDevice(std::shared_ptr<EmulatedDetector> detector, bool claimed)
+    : detector_(std::move(detector)), claimed_(claimed)
 {
     detector_->addOpen(1);
 }
 
 EmulatedDevice::~EmulatedDevice()
 {
+    if (claimed_)
+        detector_->releaseClaim();
     detector_->addOpen(-1);
 }
 

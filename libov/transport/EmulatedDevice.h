@@ -11,7 +11,9 @@ namespace ovusb {
 
 class EmulatedDevice : public Device {
 public:
-    explicit EmulatedDevice(std::shared_ptr<EmulatedDetector> detector);
+    // claimed: the device's interface was claimed for this handle, which
+    // gives it back when it goes.
+    EmulatedDevice(std::shared_ptr<EmulatedDetector> detector, bool claimed);
     ~EmulatedDevice() override;
 
     uint16_t vendorId() const override;
@@ -33,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<EmulatedDetector> detector_;
+    bool claimed_;
 };
 
 }  // namespace ovusb

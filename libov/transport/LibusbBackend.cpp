@@ -73,14 +73,14 @@ int LibusbBackend::count(int deviceClass)
     return static_cast<int>(AcceptedDevices(context_->get()).devices().size());
 }
 
-std::unique_ptr<Device> LibusbBackend::open(int deviceClass, int index)
+std::unique_ptr<Device> LibusbBackend::open(int deviceClass, int index, Access access)
 {
     if (!context_ || deviceClass != 0 || index < 0)
         return nullptr;
     AcceptedDevices accepted(context_->get());
     if (index >= static_cast<int>(accepted.devices().size()))
         return nullptr;
-    return LibusbDevice::open(context_, accepted.devices()[index]);
+    return LibusbDevice::open(context_, accepted.devices()[index], access == Access::Claim);
 }
 
 }  // namespace ovusb

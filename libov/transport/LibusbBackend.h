@@ -19,7 +19,7 @@ public:
     LibusbBackend();
 
     int count(int deviceClass) override;
-    std::unique_ptr<Device> open(int deviceClass, int index) override;
+    std::unique_ptr<Device> open(int deviceClass, int index, Access access) override;
 
 private:
     std::shared_ptr<LibusbContext> context_;  // null when libusb could not start

@@ -39,7 +39,7 @@ Speed toSpeed(int speed)
 }  // namespace
 
 std::unique_ptr<LibusbDevice> LibusbDevice::open(std::shared_ptr<LibusbContext> context,
-                                                 libusb_device* device)
+                                                 libusb_device* device, bool claim)
 {
     libusb_device_descriptor descriptor{};
     if (libusb_get_device_descriptor(device, &descriptor) != 0)
@@ -59,6 +59,8 @@ std::unique_ptr<LibusbDevice> LibusbDevice::open(std::shared_ptr<LibusbContext> 
     result->controlPacketSize_ = descriptor.bcdUSB >= 0x0300
                                      ? static_cast<uint16_t>(1u << (descriptor.bMaxPacketSize0 & 0x0F))
                                      : descriptor.bMaxPacketSize0;
+    if (!claim)
+        return result;
     libusb_set_auto_detach_kernel_driver(handle, 1);
     rc = libusb_claim_interface(handle, 0);
     if (rc != 0) {
@@ -67,6 +69,7 @@ std::unique_ptr<LibusbDevice> LibusbDevice::open(std::shared_ptr<LibusbContext> 
         libusb_close(handle);
         return nullptr;
     }
+    result->claimed_ = true;
     return result;
 }
 
@@ -79,7 +82,8 @@ LibusbDevice::~LibusbDevice()
 {
     isoRelease();
     if (handle_) {
-        libusb_release_interface(handle_, 0);
+        if (claimed_)
+            libusb_release_interface(handle_, 0);
         libusb_close(handle_);
     }
 }
@@ -89,6 +93,9 @@ bool LibusbDevice::control(Direction dir, uint8_t request, uint16_t value, uint1
 {
     const uint8_t type = LIBUSB_REQUEST_TYPE_VENDOR | LIBUSB_RECIPIENT_DEVICE |
                          (dir == Direction::In ? LIBUSB_ENDPOINT_IN : LIBUSB_ENDPOINT_OUT);
+    // One request at a time on the control endpoint, whichever thread asks
+    // (the program pings from its source thread while the GUI reads pins).
+    std::lock_guard<std::mutex> lock(controlMutex_);
     const int rc = libusb_control_transfer(handle_, type, request, value, index, data, length,
                                            timeoutMs);
     if (transferred)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "transport/Transport.h"
 
@@ -31,10 +32,11 @@ private:
 
 class LibusbDevice : public Device {
 public:
-    // Opens the device and claims interface 0; null on any failure, with
-    // nothing left open or claimed.
+    // Opens the device, and claims interface 0 when asked; null on any
+    // failure, with nothing left open or claimed. Device-recipient control
+    // transfers need no claim.
     static std::unique_ptr<LibusbDevice> open(std::shared_ptr<LibusbContext> context,
-                                              libusb_device* device);
+                                              libusb_device* device, bool claim);
     ~LibusbDevice() override;
 
     uint16_t vendorId() const override { return vendorId_; }
@@ -67,6 +69,8 @@ private:
 
     std::shared_ptr<LibusbContext> context_;
     libusb_device_handle* handle_;
+    bool claimed_ = false;
+    std::mutex controlMutex_;
     uint16_t vendorId_ = 0;
     uint16_t productId_ = 0;
     Speed speed_ = Speed::Unknown;

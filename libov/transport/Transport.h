@@ -39,7 +39,8 @@ enum class IsoFinish {
     Failed        // nothing usable (cancelled, device gone, never completed)
 };
 
-// An opened USB device. Control transfers on one device must not overlap.
+// An opened USB device. Its control transfers may come from several threads;
+// the backend serialises them, as they share the control endpoint.
 class Device {
 public:
     virtual ~Device() = default;
@@ -92,8 +93,12 @@ public:
     virtual ~Backend() = default;
     // Number of devices of a class (0 or 1) right now.
     virtual int count(int deviceClass) = 0;
-    // Open the device at an index of a class; null when that fails.
-    virtual std::unique_ptr<Device> open(int deviceClass, int index) = 0;
+    // Open the device at an index of a class; null when that fails. Query
+    // access allows control transfers only, so a device that another handle
+    // has claimed can still be described; Claim takes interface 0 for
+    // streaming and fails while another handle holds it.
+    enum class Access { Query, Claim };
+    virtual std::unique_ptr<Device> open(int deviceClass, int index, Access access) = 0;
 };
 
 // The backend in use: the emulated detector when the environment variable

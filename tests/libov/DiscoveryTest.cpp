@@ -310,3 +310,24 @@ TEST_F(Discovery, ResettingCallsAndTheOthers)
     EXPECT_EQ(ov_get_error(), 32);
     EXPECT_STREQ(ov_get_error_string(), "USB output error");
 }
+
+TEST_F(Discovery, AnOpenDetectorIsListedButNotOpenedTwice)
+{
+    plug(withSerial("QRD80-D0001-IC7"));
+    plug(withSerial("QRD80-D0002-IC7"));
+    ov_device* first = openSerial("QRD80");
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(ov_get_serial(first), "QRD80-D0001-IC7");
+
+    int count = 0;
+    ov_device_info* list = ov_list_devices(&count);
+    EXPECT_EQ(count, 2) << "a detector in use stays in the list";
+    ov_free_device_list(list);
+
+    // The one in use is held: the next match is opened instead.
+    ov_device* second = openSerial("QRD80");
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(ov_get_serial(second), "QRD80-D0002-IC7");
+    EXPECT_EQ(ov_open_device(), nullptr);
+    EXPECT_EQ(ov_open_from_serial("D0001"), nullptr);
+}
