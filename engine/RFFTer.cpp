@@ -1,0 +1,296 @@
+#include "RFFTer.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+#include <climits>
+
+#include "RingBuffer.h"
+
+RFFTer::RFFTer(QObject* parent) : QThread(parent) {}
+
+RFFTer::~RFFTer()
+{
+    stopAndWait();
+}
+
+bool RFFTer::computeFT(void*)
+{
+    return false;
+}
+
+bool RFFTer::hasFT(int, int) const
+{
+    return false;
+}
+
+QString RFFTer::typeName(int type)
+{
+    switch (type) {
+    case Float:
+        return QStringLiteral("float");
+    case Double:
+        return QStringLiteral("double");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+QObject* RFFTer::inbuff() const
+{
+    return m_inbuff.load();
+}
+
+void RFFTer::setInbuff(QObject* buffer)
+{
+    RingBuffer* ring = qobject_cast<RingBuffer*>(buffer);
+    if (ring == m_inbuff.load())
+        return;
+    m_inbuff.store(ring);
+    emit inbuffChanged();
+}
+
+QObject* RFFTer::ftbuff() const
+{
+    return m_ftbuff.load();
+}
+
+void RFFTer::setFtbuff(QObject* buffer)
+{
+    RingBuffer* ring = qobject_cast<RingBuffer*>(buffer);
+    if (ring == m_ftbuff.load())
+        return;
+    m_ftbuff.store(ring);
+    emit ftbuffChanged();
+}
+
+void RFFTer::setFtsize(int n)
+{
+    if (n == ftsize())
+        return;
+    if (n % 2 != 0) {
+        qCritical() << "odd FTs not supported";
+        return;
+    }
+    if (n <= 0) {
+        qCritical() << "ftsize must be positive:" << n;
+        return;
+    }
+    const int frame = framesize();
+    if (frame != 0 && n % frame != 0)
+        qCritical() << "ftsize not multiple of framesize (" << frame << ")";
+    m_ftsize.store(n);
+    requestSetup();
+    emit ftsizeChanged();
+}
+
+void RFFTer::setRate(double rate)
+{
+    if (rate == m_rate)
+        return;
+    m_rate = rate;
+    emit rateChanged();
+}
+
+void RFFTer::setFramesize(int framesize)
+{
+    if (framesize == this->framesize())
+        return;
+    m_framesize.store(framesize);
+    emit framesizeChanged();
+}
+
+void RFFTer::setRunning(bool running)
+{
+    if (!running) {
+        m_run.lower();
+        return;
+    }
+    if (m_run.raise()) {
+        /* A previous run may still be winding down after its loop. */
+        wait();
+        start();
+    }
+}
+
+void RFFTer::setIndtype(const QString& type)
+{
+    const int code = type == QLatin1String("float") ? Float : type == QLatin1String("double") ? Double : 0;
+    if (code == 0 || code == m_indtype.load())
+        return;
+    m_indtype.store(code);
+    emit indtypeChanged();
+}
+
+void RFFTer::setFtdtype(const QString& type)
+{
+    const int code = type == QLatin1String("float") ? Float : type == QLatin1String("double") ? Double : 0;
+    if (code == 0 || code == m_ftdtype.load())
+        return;
+    m_ftdtype.store(code);
+    requestSetup();
+    emit ftdtypeChanged();
+}
+
+void RFFTer::stop()
+{
+    m_run.lower();
+}
+
+double RFFTer::getTime() const
+{
+    return double(m_ftTime.load()) * 1e-9;
+}
+
+bool RFFTer::join(int ms)
+{
+    return wait(ms < 0 ? ULONG_MAX : (unsigned long)ms);
+}
+
+void RFFTer::stopAndWait()
+{
+    m_run.lower();
+    wait();
+}
+
+void RFFTer::requestSetup()
+{
+    if (isRunning()) {
+        /* The transform in use stays until the thread is between frames. */
+        m_setupPending.store(1);
+        return;
+    }
+    m_setupPending.store(0);
+    setupFT();
+}
+
+bool RFFTer::checkSettings(int n, int frame, int inType, int ftType)
+{
+    RingBuffer* in = m_inbuff.load();
+    RingBuffer* ft = m_ftbuff.load();
+    const qint64 inBytes = inType == Double ? 8 : 4;
+    const qint64 ftBytes = ftType == Double ? 8 : 4;
+    if (frame <= 0 || n % frame != 0) {
+        qCritical() << "rffter: ftsize" << n << "is not a whole number of frames of" << frame;
+        return false;
+    }
+    if (in->bsize() <= 0 || in->bsize() % (frame * inBytes) != 0) {
+        qCritical() << "rffter: input frames of" << frame << "samples do not divide the sample buffer";
+        return false;
+    }
+    if (ft->bsize() <= 0 || ft->bsize() % ((n + 2) * ftBytes) != 0) {
+        qCritical() << "rffter: FFT frames of" << n + 2 << "values do not divide the FFT ring";
+        return false;
+    }
+    if (!hasFT(n, ftType)) {
+        qCritical() << "rffter: no transform set up for" << n << "points";
+        return false;
+    }
+    return true;
+}
+
+void RFFTer::run()
+{
+    if (!m_inbuff.load()) {
+        qWarning() << "No in buffer set for thread";
+        m_run.abandon();
+        emit runningChanged();
+        return;
+    }
+    if (!m_ftbuff.load()) {
+        qWarning() << "No ft buffer set for thread";
+        m_run.abandon();
+        emit runningChanged();
+        return;
+    }
+    if (m_setupPending.exchange(0))
+        setupFT();
+    if (!checkSettings(ftsize(), framesize(), inType(), ftType())) {
+        m_run.abandon();
+        emit runningChanged();
+        return;
+    }
+    emit runningChanged();
+    qDebug() << "rffter start";
+    do {
+        while (m_run.isRaised())
+            processFrame();
+    } while (m_run.finishRun());
+    emit runningChanged();
+    qDebug() << "rffter stop";
+}
+
+void RFFTer::processFrame()
+{
+    const int n = ftsize();
+    const int frame = framesize();
+    const int in = inType();
+    const int ft = ftType();
+    if (m_setupPending.exchange(0))
+        setupFT();
+    if (!hasFT(n, ft) && m_setupPending.load())
+        return;  // the settings changed again: set up at the next pass
+    if (!checkSettings(n, frame, in, ft)) {
+        m_run.lower();
+        return;
+    }
+    if (in == Float && ft == Float)
+        processFrame<float, float>(n, frame);
+    else if (in == Float && ft == Double)
+        processFrame<float, double>(n, frame);
+    else if (in == Double && ft == Float)
+        processFrame<double, float>(n, frame);
+    else
+        processFrame<double, double>(n, frame);
+}
+
+template <typename Tin, typename Tft>
+void RFFTer::processFrame(int n, int frame)
+{
+    RingBuffer* in = m_inbuff.load(std::memory_order_relaxed);
+    RingBuffer* ft = m_ftbuff.load(std::memory_order_relaxed);
+    auto* out = static_cast<Tft*>(ft->requestFrame(0, n + 2, int(sizeof(Tft))));
+    if (!out) {
+        msleep(1);  // the spectrum has not taken the earlier frames
+        return;
+    }
+    int filled = 0;
+    while (filled < n && m_run.isRaised()) {
+        const auto* samples = static_cast<const Tin*>(in->requestFrame(1, frame, int(sizeof(Tin))));
+        if (!samples) {
+            msleep(1);
+            continue;
+        }
+        Tft* to = out + filled;
+        for (int i = 0; i < frame; ++i)
+            to[i] = Tft(samples[i]);
+        /* The writer never waits for this reader: if it has come round to
+         * what was just copied, the copy may mix two laps. Start the FFT
+         * frame again from the newest whole frames. */
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (in->isLapped(1)) {
+            in->releaseFrame(1);
+            in->skipToNewest(1, n, frame);
+            filled = 0;
+            continue;
+        }
+        in->commitFrame(1);
+        filled += frame;
+    }
+    if (filled < n) {
+        /* Stopped while gathering: the frames copied so far are lost. */
+        ft->releaseFrame(0);
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (!computeFT(out)) {
+        /* Never hand raw samples on as a spectrum. */
+        ft->releaseFrame(0);
+        qCritical() << "rffter: the transform failed for" << n << "points; stopping";
+        m_run.lower();
+        return;
+    }
+    m_ftTime.store(uint64_t(timer.nsecsElapsed()));
+    ft->commitFrame(0);
+}

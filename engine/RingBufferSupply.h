@@ -1,0 +1,129 @@
+#ifndef RINGBUFFERSUPPLY_H
+#define RINGBUFFERSUPPLY_H
+
+#include <QDebug>
+
+#include <atomic>
+#include <cstdint>
+
+#include "RingBuffer.h"
+#include "ov_stream.h"
+
+/*
+ * The stream's output supply for one acquisition run: frames of the sample
+ * buffer to fill, the sync byte buffer for each sample's two digital bits,
+ * which commit splits into sync (bit 0) and trigger (bit 1) bytes, and the
+ * data-loss count. The three buffers are committed together, so absolute
+ * positions on one apply to the others. Lives on the source thread's stack;
+ * owns nothing. Every call comes on the source thread and none allocates,
+ * locks or logs unless a frame cannot be had.
+ */
+template <typename T>
+class RingBufferSupply : public OVStreamSupply<T> {
+public:
+    /* running is the source's keep-streaming flag, read by every commit. */
+    RingBufferSupply(RingBuffer* out, RingBuffer* sync, RingBuffer* trig, int framesize,
+                     const std::atomic<uint8_t>* running)
+        : m_framesize(framesize), m_out(out), m_sync(sync), m_trig(trig), m_running(running)
+    {
+    }
+
+    ~RingBufferSupply() override { release(); }
+
+    RingBufferSupply(const RingBufferSupply&) = delete;
+    RingBufferSupply& operator=(const RingBufferSupply&) = delete;
+
+    T* get_buffer(int* n) override
+    {
+        *n = m_framesize;
+        void* frame = m_out ? m_out->requestFrame(m_outPointer, m_framesize, int(sizeof(T))) : nullptr;
+        if (!frame) {
+            qDebug() << "RingBufferSupply got bad frame";
+            return nullptr;
+        }
+        m_outHeld = true;
+        return static_cast<T*>(frame);
+    }
+
+    uint8_t* get_digital_buffer(int n) override
+    {
+        if (!m_sync || n <= 0)
+            return nullptr;
+        m_syncFrame = static_cast<uint8_t*>(m_sync->requestFrame(m_digitalPointer, n, 1));
+        if (!m_syncFrame) {
+            qDebug() << "unable to get bbuffer frame";
+            return nullptr;
+        }
+        if (m_trig) {
+            m_trigFrame = static_cast<uint8_t*>(m_trig->requestFrame(m_digitalPointer, n, 1));
+            if (!m_trigFrame) {
+                /* Both byte buffers or neither: they must stay in step. */
+                qDebug() << "unable to get tdata frame";
+                m_sync->releaseFrame(m_digitalPointer);
+                m_syncFrame = nullptr;
+                return nullptr;
+            }
+        }
+        m_digitalLength = n;
+        return m_syncFrame;
+    }
+
+    int commit(int n, int lost) override
+    {
+        if (lost)
+            m_out->countDataLoss();
+        if (m_outHeld) {
+            m_out->commitFrame(m_outPointer);
+            m_outHeld = false;
+        }
+        if (m_trigFrame) {
+            const int count = n < m_digitalLength ? n : m_digitalLength;
+            uint8_t* sync = m_syncFrame;
+            uint8_t* trig = m_trigFrame;
+            for (int i = 0; i < count; ++i) {
+                trig[i] = uint8_t((sync[i] >> 1) & 1);
+                sync[i] = uint8_t(sync[i] & 1);
+            }
+            m_trigFrame = nullptr;
+            m_trig->commitFrame(m_digitalPointer);
+        }
+        if (m_syncFrame) {
+            m_syncFrame = nullptr;
+            m_sync->commitFrame(m_digitalPointer);
+        }
+        return m_running && m_running->load(std::memory_order_relaxed) ? 1 : 0;
+    }
+
+    /* The run ended holding frames it will never commit: give them back,
+     * so that the next run starts at the same positions in all buffers. */
+    void release() override
+    {
+        if (m_outHeld) {
+            m_out->releaseFrame(m_outPointer);
+            m_outHeld = false;
+        }
+        if (m_trigFrame) {
+            m_trig->releaseFrame(m_digitalPointer);
+            m_trigFrame = nullptr;
+        }
+        if (m_syncFrame) {
+            m_sync->releaseFrame(m_digitalPointer);
+            m_syncFrame = nullptr;
+        }
+    }
+
+private:
+    int m_framesize;
+    RingBuffer* m_out;
+    const uint m_outPointer = 0;
+    RingBuffer* m_sync;
+    RingBuffer* m_trig;
+    uint8_t* m_syncFrame = nullptr;
+    uint8_t* m_trigFrame = nullptr;
+    const uint m_digitalPointer = 0;
+    const std::atomic<uint8_t>* m_running;
+    bool m_outHeld = false;
+    int m_digitalLength = 0;
+};
+
+#endif // RINGBUFFERSUPPLY_H

@@ -1,0 +1,294 @@
+#include "Triggerer.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+#include "RingBuffer.h"
+
+namespace {
+
+/* The three tests of a sample against the levels, for either edge. A NaN
+ * passes none of them. */
+template <typename T, bool Rising>
+struct Edge {
+    /* Beyond the arming level. */
+    static bool arms(T s, T low, T high) { return Rising ? s < low : s > high; }
+    /* Beyond the trigger level. */
+    static bool fires(T s, T low, T high) { return Rising ? s > high : s < low; }
+    /* Back on the other side of the arming level. */
+    static bool disarms(T s, T low, T high) { return Rising ? s >= low : s <= high; }
+};
+
+/* Samples looked at together before the exact one is sought. */
+constexpr int kBlock = 64;
+
+} // namespace
+
+Triggerer::Triggerer(QObject* parent) : QThread(parent) {}
+
+Triggerer::~Triggerer()
+{
+    /* Qt aborts on destroying a running QThread. */
+    m_run.lower();
+    wait();
+}
+
+QObject* Triggerer::buff() const
+{
+    return m_buff.load();
+}
+
+void Triggerer::setBuff(QObject* buffer)
+{
+    RingBuffer* ring = qobject_cast<RingBuffer*>(buffer);
+    if (ring == m_buff.load())
+        return;
+    m_buff.store(ring);
+    emit buffChanged();
+}
+
+void Triggerer::setRunning(bool running)
+{
+    if (!running) {
+        m_run.lower();
+        return;
+    }
+    if (m_run.raise()) {
+        wait();
+        start();
+    }
+}
+
+void Triggerer::setBuffp(uint pid)
+{
+    if (pid == buffp())
+        return;
+    m_buffp.store(pid);
+    emit buffpChanged();
+}
+
+void Triggerer::setEnabled(bool enabled)
+{
+    if (enabled == this->enabled())
+        return;
+    /* The render thread may be using the reader right now: leave the move to
+     * the writer's position to the next search. */
+    if (enabled && m_buff.load())
+        m_reseek.store(1);
+    m_enabled.store(enabled);
+    emit enabledChanged();
+}
+
+void Triggerer::setTrighigh(double level)
+{
+    if (m_trighigh.exchange(level) == level)
+        return;
+    emit trighighChanged();
+}
+
+void Triggerer::setTriglow(double level)
+{
+    if (m_triglow.exchange(level) == level)
+        return;
+    emit triglowChanged();
+}
+
+void Triggerer::setPretrig(qlonglong samples)
+{
+    if (m_pretrig.exchange(samples) == samples)
+        return;
+    emit pretrigChanged();
+}
+
+void Triggerer::setRisingedge(bool rising)
+{
+    if (rising == risingedge())
+        return;
+    m_risingedge.store(rising);
+    emit risingedgeChanged();
+}
+
+void Triggerer::setArmtime(qlonglong samples)
+{
+    if (m_armtime.exchange(samples) == samples)
+        return;
+    emit armtimeChanged();
+}
+
+void Triggerer::stop()
+{
+    m_run.lower();
+}
+
+void Triggerer::trigger()
+{
+    m_force.exchange(1);
+}
+
+qint64 Triggerer::findTrigger()
+{
+    RingBuffer* buffer = m_buff.load();
+    if (!buffer)
+        return -1;
+    const uint pid = m_buffp.load();
+    if (m_force.exchange(0))
+        return buffer->getAbsolutePosition(0);
+    bool reseek = m_reseek.exchange(0) != 0;
+    if (buffer != m_searched || pid != m_searchedPointer) {
+        /* Another source: what was learnt about the old one does not apply. */
+        m_searched = buffer;
+        m_searchedPointer = pid;
+        m_state = Arming;
+        m_count = 0;
+        reseek = true;
+    }
+    if (m_state == Triggered) {
+        m_state = Arming;
+        m_count = 0;
+        reseek = true;
+    }
+    if (reseek)
+        buffer->seekFromHead(pid, 0);
+    const bool rising = risingedge();
+    switch (buffer->samplesize()) {
+    case 1:
+        /* Bits: a rising edge is a 0 then a 1, a falling edge a 1 then a 0. */
+        return rising ? search<uint8_t, true>(buffer, pid, 1, 0) : search<uint8_t, false>(buffer, pid, 1, 0);
+    case 4: {
+        const float low = float(triglow());
+        const float high = float(trighigh());
+        return rising ? search<float, true>(buffer, pid, low, high) : search<float, false>(buffer, pid, low, high);
+    }
+    case 8:
+        return rising ? search<double, true>(buffer, pid, triglow(), trighigh())
+                      : search<double, false>(buffer, pid, triglow(), trighigh());
+    default:
+        return -1;
+    }
+}
+
+template <typename T, bool Rising>
+qint64 Triggerer::search(RingBuffer* buffer, uint pid, T low, T high)
+{
+    const int n = buffer->framesize();
+    if (n <= 0)
+        return -1;
+    const auto* frame = static_cast<const T*>(buffer->requestFrame(pid, n, int(sizeof(T))));
+    if (!frame)
+        return -1;
+    const qint64 armtime = m_armtime.load();
+    const qint64 pretrig = m_pretrig.load();
+    qint64 result = -1;
+    bool found = false;
+    for (;;) {
+        const qint64 first = buffer->getAbsolutePosition(pid);
+        const int at = scanFrame<T, Rising>(frame, n, low, high, armtime);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (buffer->isLapped(pid)) {
+            /* The writer came round over what was examined: the frame may
+             * mix two laps. Go on from the newest data, arming afresh. */
+            buffer->releaseFrame(pid);
+            buffer->skipToNewest(pid, 0, n);
+            m_state = Arming;
+            m_count = 0;
+        } else {
+            buffer->commitFrame(pid);
+            if (at >= 0) {
+                found = true;
+                result = first + at - pretrig;
+            }
+        }
+        frame = static_cast<const T*>(buffer->requestFrame(pid, n, int(sizeof(T))));
+        if (!frame)
+            return result;
+        if (found) {
+            /* The next search starts at the writer anyway. */
+            buffer->commitFrame(pid);
+            return result;
+        }
+    }
+}
+
+template <typename T, bool Rising>
+int Triggerer::scanFrame(const T* s, int n, T low, T high, qint64 armtime)
+{
+    using E = Edge<T, Rising>;
+    int i = 0;
+    while (i < n) {
+        const int end = std::min(n, i + kBlock);
+        if (end - i == kBlock) {
+            /* Whole blocks with nothing to act on are passed at once. */
+            if (m_state == Armed) {
+                bool any = false;
+                for (int j = i; j < i + kBlock; ++j)
+                    any |= E::fires(s[j], low, high);
+                if (!any) {
+                    i = end;
+                    continue;
+                }
+            } else {
+                bool allArm = true;
+                bool allDisarm = true;
+                for (int j = i; j < i + kBlock; ++j) {
+                    allArm &= E::arms(s[j], low, high) & !E::fires(s[j], low, high);
+                    allDisarm &= E::disarms(s[j], low, high);
+                }
+                if (allArm) {
+                    if (m_count + kBlock > armtime) {
+                        /* Armed at the sample that made the count pass armtime. */
+                        m_count = std::max(m_count + 1, armtime + 1);
+                        m_state = Armed;
+                    } else {
+                        m_count += kBlock;
+                    }
+                    i = end;
+                    continue;
+                }
+                if (allDisarm) {
+                    m_count = 0;
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        for (int j = i; j < end; ++j) {
+            const T v = s[j];
+            if (m_state == Armed) {
+                if (E::fires(v, low, high)) {
+                    m_state = Triggered;
+                    return j;
+                }
+            } else if (E::arms(v, low, high)) {
+                if (++m_count > armtime)
+                    m_state = Armed;
+            } else if (E::disarms(v, low, high)) {
+                m_count = 0;
+            }
+        }
+        i = end;
+    }
+    return -1;
+}
+
+void Triggerer::run()
+{
+    qDebug() << "triggerer start";
+    RingBuffer* buffer = m_buff.load();
+    const int samplesize = buffer ? buffer->samplesize() : 0;
+    if (!buffer || (samplesize != 4 && samplesize != 8)) {
+        if (buffer)
+            qDebug() << "unsupported sample size " << samplesize;
+        m_run.abandon();
+        qDebug() << "triggerer end";
+        return;
+    }
+    do {
+        while (m_run.isRaised()) {
+            msleep(200);
+            qDebug() << "Triggerer running but doesn't work in it's own thread yet";
+        }
+    } while (m_run.finishRun());
+    qDebug() << "triggerer end";
+}
