@@ -3,11 +3,6 @@
 
 #include <QObject>
 
-/* The device library's header defines NPORTS as a macro; the enumeration
- * below needs the bare name for QML. */
-#pragma push_macro("NPORTS")
-#undef NPORTS
-
 /* Carries the digital ports' modes to QML (type OV in module OV). */
 class OvQml : public QObject {
     Q_OBJECT
@@ -26,7 +21,5 @@ public:
 
     explicit OvQml(QObject* parent = nullptr) : QObject(parent) {}
 };
-
-#pragma pop_macro("NPORTS")
 
 #endif // OVQML_H

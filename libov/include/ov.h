@@ -75,7 +75,7 @@ enum {
 };
 
 /* Digital ports. */
-#define NPORTS 7
+enum { NPORTS = 7 };
 enum {
     PORT_MODE_DIGITAL_IN = 0,
     PORT_MODE_DIGITAL_OUT = 1,

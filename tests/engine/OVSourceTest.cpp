@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <chrono>
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <vector>
+
+#include "MessageLog.h"
+#include "MultiReadBuffer.h"
+#include "OVSource.h"
+#include "RFFTerFFTW.h"
+#include "Triggerer.h"
+#include "WaitFor.h"
+#include "transport/EmulatedBackend.h"
+
+using ovusb::EmulatedDeviceSpec;
+
+namespace {
+
+constexpr qint64 kFrame = 10240;
+
+EmulatedDeviceSpec detectorSpec(const char* serial = "QRD80-D2345-IC7")
+{
+    EmulatedDeviceSpec spec;
+    spec.serial = serial;
+    return spec;
+}
+
+// Processes queued events (the queued disconnection) while waiting.
+template <typename Pred>
+bool waitWithEvents(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    return waitFor([&] {
+        QCoreApplication::processEvents();
+        return pred();
+    }, limit);
+}
+
+// The main view's buffers: samples with four pointers, the two bit buffers
+// with two, 100 source frames each.
+struct Buffers {
+    explicit Buffers(const char* dtype = "float", qint64 frames = 100)
+    {
+        samples.setNpointers(4);
+        samples.setDtype(dtype);
+        samples.setSize(frames * kFrame);
+        for (RingBuffer* bits : {static_cast<RingBuffer*>(&sync), static_cast<RingBuffer*>(&trig)}) {
+            bits->setNpointers(2);
+            bits->setDtype("uint8");
+            bits->setSize(frames * kFrame);
+        }
+    }
+    void attach(OVSource& source)
+    {
+        source.setOutbuff(&samples);
+        source.setSyncbuff(&sync);
+        source.setTrigbuff(&trig);
+    }
+    MultiReadBuffer samples;
+    MultiReadBuffer sync;
+    MultiReadBuffer trig;
+};
+
+class OVSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend = std::make_shared<ovusb::EmulatedBackend>();
+        ovusb::setBackend(backend);
+    }
+    void TearDown() override { ovusb::setBackend(nullptr); }
+
+    std::shared_ptr<ovusb::EmulatedDetector> plug(EmulatedDeviceSpec spec = detectorSpec())
+    {
+        return backend->plug(spec);
+    }
+    // Acquires until the sample buffer holds at least n samples, then stops.
+    static bool acquire(OVSource& source, Buffers& buffers, qint64 n)
+    {
+        source.startSource();
+        const bool enough = waitFor([&] { return buffers.samples.getAbsolutePosition(0) >= n; });
+        source.stop();
+        return enough && source.join(2000);
+    }
+
+    std::shared_ptr<ovusb::EmulatedBackend> backend;
+};
+
+}  // namespace
+
+TEST_F(OVSourceTest, ListsAndRefusesWhatIsNotADetector)
+{
+    EmulatedDeviceSpec boot;
+    boot.productId = OV_PID_BOOTLOADER;
+    plug(boot);
+    plug();
+    OVSource source;
+    ASSERT_EQ(source.numDevices(), 2);
+    EXPECT_EQ(source.getNdevProduct(0), "QRD80 Bootloader");
+    EXPECT_EQ(source.getNdevSerial(1), "QRD80-D2345-IC7");
+    EXPECT_EQ(source.getNdevSerial(-1), "bad device");
+    EXPECT_EQ(source.getNdevProduct(2), "bad device");
+
+    MessageLog log;
+    EXPECT_FALSE(source.connect(2));
+    EXPECT_TRUE(log.contains("invalid device number"));
+    EXPECT_FALSE(source.connect(0)) << "a bootloader is not a detector";
+    EXPECT_FALSE(source.connected());
+    EXPECT_TRUE(source.connect(1));
+    EXPECT_TRUE(source.connect(0)) << "already connected";
+}
+
+TEST_F(OVSourceTest, FactsWithAndWithoutADevice)
+{
+    ovusb::EmulatedDeviceSpec spec = detectorSpec();
+    spec.firmware = {1, 2, 10};
+    plug(spec);
+    OVSource source;
+    EXPECT_EQ(source.rate(), 0u);
+    EXPECT_EQ(source.filter(), "none");
+    EXPECT_EQ(source.downsampling(), 1);
+    EXPECT_EQ(source.fwversionstr(), "0.0.0");
+    EXPECT_EQ(source.fwversion(), (QVariantList{255, 255, 255}));
+    EXPECT_EQ(source.peakSensitivity(), -1);
+    EXPECT_TRUE(source.hashighgain());
+    EXPECT_DOUBLE_EQ(source.max(), double(1.2e-8f) * 16384);
+
+    QSignalSpy connected(&source, &OVSource::connectedChanged);
+    ASSERT_TRUE(source.connect(0));
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_TRUE(source.connected());
+    EXPECT_EQ(source.adcrate(), 80000000u);
+    EXPECT_EQ(source.rate(), 80000000u);
+    EXPECT_EQ(source.cutoff(), 40e6);
+    EXPECT_TRUE(source.isBalanced());
+    EXPECT_FALSE(source.isusb2());
+    EXPECT_FALSE(source.hashighgain()) << "a balanced detector has no gain switch";
+    EXPECT_TRUE(source.highgain()) << "an unreadable switch reads as on";
+    EXPECT_EQ(source.peakSensitivity(), 1550);
+    EXPECT_EQ(source.fwversionstr(), "1.2.10");
+    EXPECT_EQ(source.fwversion(), (QVariantList{1, 2, 10}));
+    EXPECT_EQ(source.calibrationWavelength(), 1550.0) << "the stream's own wavelength";
+    // Watts: pair 1 of the detector at its peak, times 1e-6.
+    const ov_fw_devinfo info = backend->detectors()[0]->infoBlock();
+    const double scale = double(float(1e-6 * info.calibration[0]));
+    const double offset = double(float(1e-6 * info.calibration[1]));
+    EXPECT_NEAR(source.max(), scale * 16384 + offset, 1e-12);
+    EXPECT_DOUBLE_EQ(source.min(), -source.max());
+}
+
+TEST_F(OVSourceTest, ConnectOpensTheExactSerial)
+{
+    // The library opens the first serial that contains the text asked for.
+    plug(detectorSpec("XQRD80-D11-IC7"));
+    plug(detectorSpec("QRD80-D11-IC7"));
+    OVSource source;
+    ASSERT_EQ(source.numDevices(), 2);
+    ASSERT_TRUE(source.connect(1));
+    EXPECT_STREQ(ov_get_serial(source.device()), "QRD80-D11-IC7");
+    for (const auto& d : backend->detectors())
+        EXPECT_EQ(d->openCount(), d->spec().serial == "QRD80-D11-IC7" ? 1 : 0);
+}
+
+TEST_F(OVSourceTest, SwitchesAndCalibrationWavelength)
+{
+    plug(detectorSpec("QRD80-S2345-IC7"));
+    OVSource source;
+    ASSERT_TRUE(source.connect(0));
+    QSignalSpy calibration(&source, &OVSource::calibrationChanged);
+    const double before = source.max();
+    source.setHighgain(false);
+    EXPECT_FALSE(source.highgain());
+    EXPECT_EQ(calibration.count(), 1);
+    EXPECT_NE(source.max(), before) << "the other gain's pair";
+    source.setAntialias(true);
+    EXPECT_TRUE(source.antialias());
+
+    const struct {
+        double asked;
+        double shown;
+    } rows[] = {
+        {1300, 1300}, {800, 900}, {1800, 900},  // 1700 is outside the curve: kept
+        {1650, 1650}, {NAN, 1650},
+    };
+    for (const auto& row : rows) {
+        source.setCalibrationWavelength(row.asked);
+        EXPECT_EQ(source.calibrationWavelength(), row.shown) << row.asked;
+    }
+    const ov_calibration at1650 = ov_get_rel_calibration(source.device(), 4, 1650);
+    const double expected = at1650.scale * 1e-6 * 16384 + at1650.offset * 1e-6;
+    EXPECT_NEAR(source.max(), expected, std::abs(expected) * 1e-6) << "a float stream's pair";
+}
+
+TEST_F(OVSourceTest, WavelengthClampsByModel)
+{
+    const struct {
+        const char* serial;
+        double asked;
+        double shown;
+    } rows[] = {
+        {"QRD80-D2345-VC7", 350, 400},
+        {"QRD80-D2345-NC7", 1100, 1069},
+        {"QRD80-D2345-IC7", 850, 900},
+    };
+    for (const auto& row : rows) {
+        auto d = plug(detectorSpec(row.serial));
+        OVSource source;
+        ASSERT_TRUE(source.connect(0));
+        source.setCalibrationWavelength(row.asked);
+        EXPECT_EQ(source.calibrationWavelength(), row.shown) << row.serial;
+        source.disconnect();
+        backend->unplug(d);
+    }
+}
+
+TEST_F(OVSourceTest, ReconnectionKeepsTheWavelengthInStep)
+{
+    plug();
+    OVSource source;
+    ASSERT_TRUE(source.connect(0));
+    source.setCalibrationWavelength(1300);
+    const double max1300 = source.max();
+    source.disconnect();
+    EXPECT_FALSE(source.connected());
+    ASSERT_TRUE(source.connect(0));
+    EXPECT_EQ(source.calibrationWavelength(), 1300.0);
+    EXPECT_EQ(source.max(), max1300) << "the new stream calibrates at the wavelength shown";
+}
+
+TEST_F(OVSourceTest, AcquiresWattsAndBitsInStepWithSpectraAndTriggers)
+{
+    EmulatedDeviceSpec spec = detectorSpec();
+    spec.stream.signal.sync.period = 4096;  // divides the ramp's 16384 codes
+    spec.stream.signal.sync.high = 1000;
+    spec.stream.signal.trigger.period = 2048;
+    spec.stream.signal.trigger.high = 100;
+    spec.stream.signal.trigger.phase = 7;
+    plug(spec);
+    OVSource source;
+    Buffers buffers;
+    buffers.attach(source);
+    ASSERT_TRUE(source.connect(0));
+
+    // The FFT thread on pointer 1, and a trigger on the sync bits.
+    RingBuffer spectra;
+    const int n = 4 * kFrame;
+    spectra.setNpointers(2);
+    spectra.setDtype("float");
+    spectra.setSize(3 * qint64(n + 2));
+    RFFTerFFTW fft;
+    fft.setInbuff(&buffers.samples);
+    fft.setFtbuff(&spectra);
+    fft.setIndtype("float");
+    fft.setFtdtype("float");
+    fft.setFramesize(kFrame);
+    fft.setFtsize(n);
+    fft.setRunning(true);
+    Triggerer trigger;
+    trigger.setBuff(&buffers.sync);
+    trigger.setBuffp(1);
+    trigger.setTrighigh(0.5);
+    trigger.setTriglow(0.5);
+    trigger.setEnabled(true);
+    EXPECT_EQ(trigger.findTrigger(), -1);  // takes up the enabling: reads from the writer on
+
+    QSignalSpy running(&source, &OVSource::runningChanged);
+    ASSERT_TRUE(acquire(source, buffers, 40 * kFrame));
+    fft.stop();
+    ASSERT_TRUE(fft.join(2000));
+    EXPECT_TRUE(waitWithEvents([&] { return running.count() == 2; }));
+
+    // The three buffers stand at the same absolute position.
+    const qint64 written = buffers.samples.getAbsolutePosition(0);
+    EXPECT_EQ(buffers.sync.getAbsolutePosition(0), written);
+    EXPECT_EQ(buffers.trig.getAbsolutePosition(0), written);
+    EXPECT_EQ(buffers.samples.datalossCount(), 0u);
+
+    // Every sample is the ramp in watts; its code gives the sample's index
+    // modulo 16384, and with it the level each digital input had.
+    const auto* samples = reinterpret_cast<const float*>(buffers.samples.storeStart());
+    const auto* sync = reinterpret_cast<const uint8_t*>(buffers.sync.storeStart());
+    const auto* trig = reinterpret_cast<const uint8_t*>(buffers.trig.storeStart());
+    const ov_calibration pair = ov_get_rel_calibration(source.device(), 4, 1550);
+    const float s = float(1e-6 * pair.scale);
+    const float o = float(1e-6 * pair.offset);
+    int previous = -1;
+    for (qint64 i = 0; i < written; ++i) {
+        const int code = int(std::lround((samples[i] - o) / s));
+        ASSERT_FLOAT_EQ(samples[i], float(code) * s + o) << i;
+        if (previous >= 0) {
+            ASSERT_EQ(code, (previous + 1) & 0x3FFF) << "a lost or reordered sample at " << i;
+        }
+        previous = code;
+        ASSERT_EQ(sync[i], spec.stream.signal.sync.at(uint64_t(code)) ? 1 : 0) << i;
+        ASSERT_EQ(trig[i], spec.stream.signal.trigger.at(uint64_t(code)) ? 1 : 0) << i;
+    }
+
+    // The first spectrum is the transform of the first n samples: its DC bin
+    // is their sum.
+    ASSERT_GE(spectra.getAbsolutePosition(0), n + 2);
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += samples[i];
+    const float* dc = reinterpret_cast<const float*>(spectra.storeStart());
+    EXPECT_NEAR(dc[0], sum, std::abs(sum) * 1e-4);
+    EXPECT_EQ(dc[1], 0.0f);
+
+    // A rising edge of the sync bits, found on their buffer, is where the
+    // sample buffer's ramp code starts a high phase of the sync wave.
+    const qint64 at = trigger.findTrigger();
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at, written);
+    const int code = int(std::lround((samples[at] - o) / s));
+    EXPECT_EQ(code % 4096, 0) << "trigger at " << at;
+}
+
+TEST_F(OVSourceTest, SettingsChangedWhileStoppedApplyAtTheNextStart)
+{
+    plug();
+    OVSource source;
+    Buffers buffers;
+    buffers.attach(source);
+    ASSERT_TRUE(source.connect(0));
+    ASSERT_TRUE(acquire(source, buffers, 5 * kFrame));
+
+    QSignalSpy rate(&source, &OVSource::rateChanged);
+    source.setDecimation(4);
+    EXPECT_EQ(source.rate(), 20000000u);
+    EXPECT_EQ(source.filter(), "fir");
+    EXPECT_EQ(rate.count(), 1);
+    buffers.samples.reset();
+    buffers.sync.reset();
+    buffers.trig.reset();
+    ASSERT_TRUE(acquire(source, buffers, 5 * kFrame));
+    // The 10-tap mean of a ramp taken every 4th word climbs by 4 codes.
+    const auto* samples = reinterpret_cast<const float*>(buffers.samples.storeStart());
+    const ov_calibration pair = ov_get_rel_calibration(source.device(), 4, 1550);
+    const double s = 1e-6 * pair.scale;
+    int steps = 0;
+    for (int i = 20; i < 4 * kFrame; ++i)
+        steps += std::abs((samples[i] - samples[i - 1]) / s - 4.0) < 0.01;
+    EXPECT_GT(steps, 4 * kFrame * 9 / 10);
+}
+
+TEST_F(OVSourceTest, DoubleSamplesAfterAChangeOfType)
+{
+    plug();
+    OVSource source;
+    Buffers buffers("double");
+    buffers.attach(source);
+    ASSERT_TRUE(source.connect(0));
+    source.setDecimation(2);
+    source.setCalibrationWavelength(1300);
+    QSignalSpy dtype(&source, &OVSource::dtypeChanged);
+    source.setDtype("double");
+    source.setDtype("half");
+    EXPECT_EQ(dtype.count(), 1);
+    EXPECT_EQ(source.dtype(), "double");
+    // The stream was opened anew with its settings.
+    EXPECT_EQ(source.downsampling(), 2);
+    EXPECT_EQ(source.filter(), "fir");
+    EXPECT_DOUBLE_EQ(source.cutoff(), 16e6);
+    ASSERT_TRUE(acquire(source, buffers, 3 * kFrame));
+    const auto* samples = reinterpret_cast<const double*>(buffers.samples.storeStart());
+    const ov_calibration pair = ov_get_rel_calibration(source.device(), 4, 1300);
+    EXPECT_NEAR((samples[100] - samples[99]) / (1e-6 * pair.scale), 2.0, 1e-6)
+        << "a double stream at 1300 nm, decimated by 2";
+}
+
+TEST_F(OVSourceTest, UnplugWhileStreamingDisconnects)
+{
+    auto detector = plug();
+    OVSource source;
+    Buffers buffers;
+    buffers.attach(source);
+    ASSERT_TRUE(source.connect(0));
+    source.startSource();
+    ASSERT_TRUE(waitFor([&] { return buffers.samples.getAbsolutePosition(0) > 2 * kFrame; }));
+    QSignalSpy connected(&source, &OVSource::connectedChanged);
+    backend->unplug(detector);
+    EXPECT_TRUE(waitWithEvents([&] { return !source.connected(); }));
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_FALSE(source.isRunning());
+    EXPECT_EQ(source.numDevices(), 0) << "listed again";
+    EXPECT_EQ(source.rate(), 0u);
+}
+
+TEST_F(OVSourceTest, HighSpeedDetectorDoesNotStream)
+{
+    EmulatedDeviceSpec spec = detectorSpec();
+    spec.speed = ovusb::Speed::High;
+    plug(spec);
+    OVSource source;
+    Buffers buffers;
+    buffers.attach(source);
+    ASSERT_TRUE(source.connect(0));
+    EXPECT_TRUE(source.isusb2());
+    source.startSource();
+    EXPECT_TRUE(source.join(2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(buffers.samples.getAbsolutePosition(0), 0);
+    EXPECT_TRUE(source.connected()) << "the detector still answers";
+}
+
+TEST_F(OVSourceTest, StopIsPromptAtASlowRate)
+{
+    plug();
+    OVSource source;
+    Buffers buffers;
+    buffers.attach(source);
+    ASSERT_TRUE(source.connect(0));
+    source.setDownsampling(10000);  // 8 kS/s
+    source.startSource();
+    ASSERT_TRUE(waitFor([&] { return buffers.samples.getAbsolutePosition(0) > 0; }));
+    const auto stop = std::chrono::steady_clock::now();
+    source.stop();
+    ASSERT_TRUE(source.join(2000));
+    const auto took = std::chrono::steady_clock::now() - stop;
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+}
+
+TEST_F(OVSourceTest, StartWithoutADeviceEndsAtOnce)
+{
+    OVSource source;
+    QSignalSpy running(&source, &OVSource::runningChanged);
+    source.startSource();
+    EXPECT_TRUE(source.join(2000));
+    EXPECT_TRUE(waitWithEvents([&] { return running.count() == 2; }));
+}
+
+TEST_F(OVSourceTest, CheckDeviceAndDestructionWhileRunning)
+{
+    auto detector = plug();
+    {
+        OVSource source;
+        ASSERT_TRUE(source.connect(0));
+        source.checkDevice();
+        EXPECT_TRUE(source.connected());
+        detector->unplug();
+        source.checkDevice();
+        EXPECT_FALSE(source.connected());
+    }
+    backend->unplug(detector);
+    plug();
+    auto* source = new OVSource;
+    Buffers buffers;
+    buffers.attach(*source);
+    ASSERT_TRUE(source->connect(0));
+    source->startSource();
+    ASSERT_TRUE(waitFor([&] { return buffers.samples.getAbsolutePosition(0) > 0; }));
+    delete source;  // stops and waits, then closes
+    EXPECT_EQ(backend->detectors()[0]->openCount(), 0);
+}
