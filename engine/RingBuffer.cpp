@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "ArrayFile.h"
@@ -38,7 +39,13 @@ qint64 floorMod(qint64 a, qint64 b)
 char* allocateStore(qint64 bytes)
 {
     const size_t rounded = (static_cast<size_t>(bytes) + kStoreAlignment - 1) / kStoreAlignment * kStoreAlignment;
-    return static_cast<char*>(std::aligned_alloc(kStoreAlignment, rounded));
+    char* store = static_cast<char*>(std::aligned_alloc(kStoreAlignment, rounded));
+    // Touch every page now, on the thread that resizes: the writer's first
+    // lap through fresh pages would otherwise pay a page fault every few
+    // microseconds at the detector's rate and fall behind it.
+    if (store)
+        std::memset(store, 0, rounded);
+    return store;
 }
 
 } // namespace

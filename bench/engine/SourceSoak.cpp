@@ -1,0 +1,145 @@
+// The whole acquisition at the detector's full rate for a while: the emulated
+// detector paced at 80 MS/s, the device source writing the sample, sync and
+// trigger buffers, the FFT thread on its pointer and a trigger search every
+// 15 ms (as the render thread does). Prints the figures and the CPU time the
+// process spent per second of data; fails on any data loss or dropped word.
+//
+//   source_soak [seconds]   (default 60)
+#include <QCoreApplication>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "MultiReadBuffer.h"
+#include "OVSource.h"
+#include "RFFTerFFTW.h"
+#include "RingBuffer.h"
+#include "Triggerer.h"
+#include "transport/EmulatedBackend.h"
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    constexpr qint64 kFrame = 10240;
+    constexpr qint64 kSize = 1024 * kFrame;  // 10 Mi samples, as the main view declares
+
+    ovusb::EmulatedDeviceSpec spec;
+    spec.stream.signal.sync.period = 4096;
+    spec.stream.signal.sync.high = 1000;
+    auto backend = std::make_shared<ovusb::EmulatedBackend>(
+        std::vector<ovusb::EmulatedDeviceSpec>{spec});
+    ovusb::setBackend(backend);
+
+    MultiReadBuffer samples, sync, trig;
+    samples.setNpointers(4);
+    samples.setDtype("float");
+    samples.setSize(kSize);
+    for (RingBuffer* bits : {static_cast<RingBuffer*>(&sync), static_cast<RingBuffer*>(&trig)}) {
+        bits->setNpointers(2);
+        bits->setDtype("uint8");
+        bits->setSize(kSize);
+    }
+    RingBuffer spectra;
+    const int n = 61440;
+    spectra.setNpointers(2);
+    spectra.setDtype("float");
+    spectra.setSize(3 * qint64(n + 2));
+
+    OVSource source;
+    source.setOutbuff(&samples);
+    source.setSyncbuff(&sync);
+    source.setTrigbuff(&trig);
+    if (!source.connect(0)) {
+        std::printf("no detector\n");
+        return 1;
+    }
+    RFFTerFFTW fft;
+    fft.setInbuff(&samples);
+    fft.setFtbuff(&spectra);
+    fft.setIndtype("float");
+    fft.setFtdtype("float");
+    fft.setFramesize(kFrame);
+    fft.setFtsize(n);
+    Triggerer trigger;
+    trigger.setBuff(&samples);
+    trigger.setBuffp(3);
+    // The ramp crosses 0 W once per 16384 samples.
+    trigger.setTrighigh(1e-6);
+    trigger.setTriglow(-1e-6);
+    trigger.setEnabled(true);
+    trigger.findTrigger();
+
+    const double cpu0 = cpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    fft.setRunning(true);
+    source.startSource();
+    qint64 triggers = 0;
+    qint64 spectraSeen = 0;
+    while (std::chrono::steady_clock::now() - t0 < std::chrono::duration<double>(seconds)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        if (trigger.findTrigger() >= 0)
+            ++triggers;
+        // The spectrum takes the newest frame, as the spectrum view does.
+        if (spectra.requestFrame(1, n + 2)) {
+            spectra.commitFrame(1);
+            ++spectraSeen;
+        }
+        QCoreApplication::processEvents();
+    }
+    source.stop();
+    source.join(5000);
+    fft.stop();
+    fft.join(5000);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = cpuSeconds() - cpu0;
+
+    // Every word: the last buffer's worth of the ramp must be whole. Codes
+    // come back from watts through the stream's calibration pair.
+    const qint64 written = samples.getAbsolutePosition(0);
+    const qint64 check = std::min(written, kSize);
+    const auto* data = reinterpret_cast<const float*>(samples.storeStart());
+    const ov_calibration pair = ov_get_rel_calibration(source.device(), 4, 1550);
+    const double scale = double(float(1e-6 * pair.scale));
+    const double offset = double(float(1e-6 * pair.offset));
+    qint64 gaps = 0;
+    long previous = -1;
+    for (qint64 i = written - check; i < written; ++i) {
+        const long code = std::lround((data[i % kSize] - offset) / scale);
+        if (previous >= 0 && code != ((previous + 1) & 0x3FFF))
+            ++gaps;
+        previous = code;
+    }
+    const double dataSeconds = double(written) / 80e6;
+    std::printf("data: %.1f s of samples (%lld) in %.1f s\n", dataSeconds, (long long)written, wall);
+    std::printf("data loss count: %llu (detector buffer overflows: %llu)\n",
+                (unsigned long long)samples.datalossCount(),
+                (unsigned long long)backend->detectors()[0]->stream().overflows());
+    std::printf("irregular steps in the last %lld samples: %lld\n", (long long)check, (long long)gaps);
+    std::printf("spectra taken: %lld, triggers found: %lld\n", (long long)spectraSeen,
+                (long long)triggers);
+    std::printf("CPU: %.2f s, %.3f s per second of data (%.0f%% of one core)\n", cpu,
+                cpu / dataSeconds, 100.0 * cpu / wall);
+    const bool ok = samples.datalossCount() == 0 && gaps == 0 && dataSeconds > 0.9 * wall;
+    std::printf("%s\n", ok ? "OK" : "FAILED");
+    return ok ? 0 : 1;
+}
