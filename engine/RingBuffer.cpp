@@ -110,6 +110,7 @@ void* RingBuffer::requestFrame(uint pid, int n, int samplesize)
         qWarning() << "pointer " << pid << " frame would pass ring end";
         return nullptr;
     }
+    p.front.store(p.position.load(std::memory_order_relaxed) + frameBytes, std::memory_order_seq_cst);
     return m_store.load(std::memory_order_relaxed) + offset;
 }
 
@@ -134,7 +135,7 @@ int RingBuffer::commitFrame(uint pid)
                 m_filled.store(1, std::memory_order_relaxed);
         }
         /* Release: whoever reads this position sees the frame's contents. */
-        p.position.store(next, std::memory_order_release);
+        p.moveTo(next);
     }
     return p.reserved.exchange(0, std::memory_order_release);
 }
@@ -145,7 +146,9 @@ int RingBuffer::releaseFrame(uint pid)
         qCritical() << "invalid pointer " << pid;
         return 0;
     }
-    return pointer(pid).reserved.exchange(0, std::memory_order_release);
+    Pointer& p = pointer(pid);
+    p.front.store(p.position.load(std::memory_order_relaxed), std::memory_order_release);
+    return p.reserved.exchange(0, std::memory_order_release);
 }
 
 qlonglong RingBuffer::getByteSize(uint pid) const
@@ -209,7 +212,7 @@ void RingBuffer::reset()
     const uint n = npointers();
     for (uint i = 0; i < n; ++i) {
         Pointer& p = pointer(i);
-        p.position.store(0, std::memory_order_release);
+        p.moveTo(0);
         if (p.reserved.exchange(0) > 0)
             qWarning() << "ringbuffer: resetting buffer while frame reserved";
     }
@@ -232,7 +235,7 @@ void RingBuffer::seekFromHead(uint pid, qint64 offset)
     if (fs == 0 || offset % fs != 0)
         qWarning() << "seeking not a multiple of framesize";
     const qint64 target = pointer(0).position.load(std::memory_order_acquire) + offset * samplesize();
-    pointer(pid).position.store(target, std::memory_order_release);
+    pointer(pid).moveTo(target);
 }
 
 void RingBuffer::seekTo(uint pid, qint64 pos)
@@ -247,23 +250,15 @@ void RingBuffer::seekTo(uint pid, qint64 pos)
     qint64 target = pos * samplesize();
     if (pos < 0)
         target += pointer(0).position.load(std::memory_order_acquire);
-    pointer(pid).position.store(target, std::memory_order_release);
+    pointer(pid).moveTo(target);
 }
 
 qint64 RingBuffer::writerFront() const
 {
-    /* The writer's position plus the frame it has reserved there. Position
-     * and reservation change separately, so take them from one moment: the
-     * reservation read between two equal readings of the position belongs to
-     * the frame at that position (a commit moves the position first). */
-    const Pointer& writer = pointer(0);
-    for (;;) {
-        const qint64 before = writer.position.load(std::memory_order_acquire);
-        const qint64 writing = writer.reserved.load(std::memory_order_acquire);
-        const qint64 after = writer.position.load(std::memory_order_acquire);
-        if (before == after)
-            return before + writing;
-    }
+    /* One value: reading position and reservation apart could pair a moved
+     * position with the reservation it has just committed, and count the
+     * frame twice. */
+    return pointer(0).front.load(std::memory_order_acquire);
 }
 
 bool RingBuffer::isLapped(uint pid) const
@@ -292,7 +287,7 @@ bool RingBuffer::skipToNewest(uint pid, qint64 keepSamples, int frameSamples)
     Pointer& reader = pointer(pid);
     if (target <= reader.position.load(std::memory_order_relaxed))
         return false;
-    reader.position.store(target, std::memory_order_release);
+    reader.moveTo(target);
     return true;
 }
 
@@ -346,7 +341,7 @@ bool RingBuffer::setBsize(qint64 bytes)
     for (uint i = 0; i < n; ++i) {
         Pointer& p = pointer(i);
         const qint64 lap = oldBytes > 0 ? floorDiv(p.position.load(std::memory_order_relaxed), oldBytes) : 0;
-        p.position.store(lap * bytes, std::memory_order_release);
+        p.moveTo(lap * bytes);
         p.reserved.store(0, std::memory_order_relaxed);
     }
     m_store.store(fresh, std::memory_order_release);
@@ -389,7 +384,7 @@ void RingBuffer::setNpointers(uint n)
     }
     for (uint i = 0; i < n; ++i) {
         Pointer& p = pointer(i);
-        p.position.store(0, std::memory_order_relaxed);
+        p.moveTo(0, std::memory_order_relaxed);
         p.reserved.store(0, std::memory_order_relaxed);
         p.overflows.store(0, std::memory_order_relaxed);
     }

@@ -119,6 +119,15 @@ protected:
         std::atomic<qint64> position{0};  /* absolute bytes since reset */
         std::atomic<int> reserved{0};     /* bytes of the reserved frame */
         std::atomic<int> overflows{0};
+        /* position plus the frame reserved there, as one value: what the
+         * writer may be overwriting, read whole by the lap checks. */
+        std::atomic<qint64> front{0};
+
+        void moveTo(qint64 bytes, std::memory_order order = std::memory_order_release)
+        {
+            position.store(bytes, order);
+            front.store(bytes, order);
+        }
     };
 
     const Pointer& pointer(uint pid) const { return m_pointers.load(std::memory_order_acquire)[pid]; }
