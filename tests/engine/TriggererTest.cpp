@@ -264,11 +264,12 @@ TEST(Triggerer, BlockScanAgreesWithTheSampleBySampleRules)
         w.trigger.setRisingedge(rising);
         w.trigger.setArmtime(armtime);
         Reference ref;
-        // Long runs of one value, so whole blocks of 64 arm, disarm or idle.
+        // Runs of one value, long (whole blocks of 64 arm, disarm or idle) or
+        // short (blocks mixing arming and disarming samples).
         std::vector<float> samples;
         while (samples.size() < 256 * 24) {
             const float v = values[random() % (trial % 3 == 0 ? 5 : 4)];
-            const size_t run = 1 + random() % 300;
+            const size_t run = 1 + random() % (trial % 4 < 2 ? 300 : 6);
             samples.insert(samples.end(), run, v);
         }
         samples.resize(256 * 24);
