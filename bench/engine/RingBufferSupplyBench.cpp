@@ -31,6 +31,10 @@ void Supply(benchmark::State& state)
         b->setNpointers(2);
         b->setSize(kSamples);
     }
+    // Touch every page once, as the first lap of a run does.
+    for (RingBuffer* b : {static_cast<RingBuffer*>(&out), static_cast<RingBuffer*>(&sync),
+                          static_cast<RingBuffer*>(&trig)})
+        std::memset(const_cast<char*>(b->storeStart()), 0, size_t(b->bsize()));
     std::atomic<uint8_t> running{1};
     RingBufferSupply<T> supply(&out, &sync, &trig, 10240, &running);
     T value = 0;
