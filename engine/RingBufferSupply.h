@@ -47,7 +47,9 @@ public:
 
     uint8_t* get_digital_buffer(int n) override
     {
-        if (!m_sync || n <= 0)
+        /* Without the sample frame the run is over: reserving bytes now would
+         * only put the byte buffers out of step with the samples. */
+        if (!m_sync || n <= 0 || !m_outHeld)
             return nullptr;
         m_syncFrame = static_cast<uint8_t*>(m_sync->requestFrame(m_digitalPointer, n, 1));
         if (!m_syncFrame) {
@@ -70,7 +72,7 @@ public:
 
     int commit(int n, int lost) override
     {
-        if (lost)
+        if (lost && m_out)
             m_out->countDataLoss();
         if (m_outHeld) {
             m_out->commitFrame(m_outPointer);

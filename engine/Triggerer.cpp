@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "RingBuffer.h"
 
@@ -215,39 +216,75 @@ template <typename T, bool Rising>
 int Triggerer::scanFrame(const T* s, int n, T low, T high, qint64 armtime)
 {
     using E = Edge<T, Rising>;
+    /* Counting reductions over a whole block vectorise; the block is then
+     * passed at once when nothing in it acts. */
+    auto firing = [low, high](const T* b) {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::fires(b[j], low, high));
+        return c;
+    };
+    auto armingOnly = [low, high](const T* b) {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::arms(b[j], low, high) & !E::fires(b[j], low, high));
+        return c;
+    };
+    auto disarming = [low, high](const T* b) {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::disarms(b[j], low, high));
+        return c;
+    };
+    /* Bit j set when sample j disarms; built without branches. */
+    auto disarmMask = [low, high](const T* b) {
+        uint64_t mask = 0;
+        for (int j = 0; j < kBlock; ++j)
+            mask |= uint64_t(E::disarms(b[j], low, high)) << j;
+        return mask;
+    };
+    /* Samples that arm or disarm (all but NaNs). */
+    auto decided = [low, high](const T* b) {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::disarms(b[j], low, high) | E::arms(b[j], low, high));
+        return c;
+    };
+    int state = m_state;
+    qint64 count = m_count;
+    int found = -1;
     int i = 0;
-    while (i < n) {
+    while (i < n && found < 0) {
         const int end = std::min(n, i + kBlock);
         if (end - i == kBlock) {
-            /* Whole blocks with nothing to act on are passed at once. */
-            if (m_state == Armed) {
-                bool any = false;
-                for (int j = i; j < i + kBlock; ++j)
-                    any |= E::fires(s[j], low, high);
-                if (!any) {
+            if (state == Armed) {
+                if (firing(s + i) == 0) {
                     i = end;
                     continue;
                 }
-            } else {
-                bool allArm = true;
-                bool allDisarm = true;
-                for (int j = i; j < i + kBlock; ++j) {
-                    allArm &= E::arms(s[j], low, high) & !E::fires(s[j], low, high);
-                    allDisarm &= E::disarms(s[j], low, high);
+            } else if (armingOnly(s + i) == kBlock) {
+                if (count + kBlock > armtime) {
+                    /* Armed at the sample that made the count pass armtime. */
+                    count = std::max(count + 1, armtime + 1);
+                    state = Armed;
+                } else {
+                    count += kBlock;
                 }
-                if (allArm) {
-                    if (m_count + kBlock > armtime) {
-                        /* Armed at the sample that made the count pass armtime. */
-                        m_count = std::max(m_count + 1, armtime + 1);
-                        m_state = Armed;
-                    } else {
-                        m_count += kBlock;
-                    }
-                    i = end;
-                    continue;
-                }
-                if (allDisarm) {
-                    m_count = 0;
+                i = end;
+                continue;
+            } else if (disarming(s + i) == kBlock) {
+                count = 0;
+                i = end;
+                continue;
+            } else if (armtime >= kBlock) {
+                /* Arming and disarming samples mixed: with no NaN and no run
+                 * of arming samples long enough to arm, the count after the
+                 * block is its trailing run. Runs after the first disarming
+                 * sample are shorter than a block, so only the leading run,
+                 * which goes on from count, could arm. */
+                const uint64_t mask = disarmMask(s + i);
+                if (mask != 0 && count + __builtin_ctzll(mask) <= armtime && decided(s + i) == kBlock) {
+                    count = __builtin_clzll(mask);
                     i = end;
                     continue;
                 }
@@ -255,21 +292,26 @@ int Triggerer::scanFrame(const T* s, int n, T low, T high, qint64 armtime)
         }
         for (int j = i; j < end; ++j) {
             const T v = s[j];
-            if (m_state == Armed) {
+            if (state == Armed) {
                 if (E::fires(v, low, high)) {
-                    m_state = Triggered;
-                    return j;
+                    state = Triggered;
+                    found = j;
+                    break;
                 }
-            } else if (E::arms(v, low, high)) {
-                if (++m_count > armtime)
-                    m_state = Armed;
-            } else if (E::disarms(v, low, high)) {
-                m_count = 0;
+                continue;
             }
+            const bool arms = E::arms(v, low, high);
+            /* Branch-free counting: arming and disarming samples alternate
+             * unpredictably in a noisy signal. */
+            count = arms ? count + 1 : (E::disarms(v, low, high) ? 0 : count);
+            if (arms && count > armtime)
+                state = Armed;
         }
         i = end;
     }
-    return -1;
+    m_state = state;
+    m_count = count;
+    return found;
 }
 
 void Triggerer::run()

@@ -321,14 +321,23 @@ TEST(RFFTer, LappedReaderJumpsToTheNewestWholeFrames)
 
 TEST(RFFTer, ChangeOfSizeWhileRunningWaitsForTheNextFrame)
 {
+    // A ring that holds whole frames of both sizes: 1025 of 1026, 513 of 2050.
     Graph g(1024, 256);
+    g.spectra.setSize(1026 * 2050 / 2);
+    g.write(4, [](qint64) { return 1.0; });
     g.fft.setRunning(true);
-    ASSERT_TRUE(waitFor([&] { return g.fft.isRunning(); }));
-    g.spectra.setSize(3 * 2050);  // nobody holds a frame: the thread waits for input
+    ASSERT_TRUE(waitFor([&] { return g.spectraDone() == 1; }));
+    // The thread holds its next frame, of the old size, and waits for input.
+    ASSERT_TRUE(waitFor([&] { return g.spectra.reservation(0) == 1026 * 4; }));
     g.fft.setFtsize(2048);
-    g.write(8, [](qint64) { return 1.0; });
-    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == 2050 * 4; }));
-    EXPECT_EQ(g.bin(0, 0).real(), 2048.0);
+    g.write(4, [](qint64) { return 1.0; });
+    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == 2 * 1026 * 4; }));
+    // From the next frame on, the new size.
+    g.write(8, [](qint64) { return 2.0; });
+    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == (2 * 1026 + 2050) * 4; }));
+    const float* values = reinterpret_cast<const float*>(g.spectra.storeStart());
+    EXPECT_EQ(values[1026], 1024.0f);
+    EXPECT_EQ(values[2 * 1026], 4096.0f);
     EXPECT_TRUE(g.fft.hasFT(2048, RFFTer::Float));
 }
 

@@ -164,6 +164,17 @@ TEST(RingBufferSupply, NoSampleFrameEndsTheRun)
     EXPECT_EQ(n, 256);
     RingBufferSupply<float> nowhere(nullptr, nullptr, nullptr, 256, &running);
     EXPECT_EQ(nowhere.get_buffer(&n), nullptr);
+
+    // The stream asks for the byte frame right after a failed get_buffer:
+    // none is reserved, so the byte buffers stay in step with the samples.
+    Buffers b("float");
+    RingBufferSupply<float> full(&chain, &b.sync, &b.trig, 256, &running);
+    chain.reset();
+    EXPECT_EQ(drive(full, 10, twoBits), 2);
+    EXPECT_EQ(full.get_buffer(&n), nullptr);
+    EXPECT_EQ(full.get_digital_buffer(n), nullptr);
+    EXPECT_EQ(b.sync.reservation(0), 0);
+    EXPECT_EQ(b.trig.reservation(0), 0);
 }
 
 TEST(RingBufferSupply, ByteFramesComeInPairsOrNotAtAll)

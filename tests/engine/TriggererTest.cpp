@@ -264,11 +264,21 @@ TEST(Triggerer, BlockScanAgreesWithTheSampleBySampleRules)
         w.trigger.setRisingedge(rising);
         w.trigger.setArmtime(armtime);
         Reference ref;
-        // Long runs of one value, so whole blocks of 64 arm, disarm or idle.
+        // Runs of one value, long (whole blocks of 64 arm, disarm or idle) or
+        // short (blocks mixing arming and disarming samples).
         std::vector<float> samples;
         while (samples.size() < 256 * 24) {
+            if (trial % 5 == 4 && armtime > 0) {
+                // A run of arming samples just short of, at, or just past
+                // arming, then the trigger level or a disarming sample.
+                const float arming = rising ? 0.005f : 0.03f;
+                const float firing = rising ? 0.03f : 0.005f;
+                samples.insert(samples.end(), size_t(armtime - 1 + qint64(random() % 4)), arming);
+                samples.push_back(random() % 2 ? firing : 0.015f);
+                continue;
+            }
             const float v = values[random() % (trial % 3 == 0 ? 5 : 4)];
-            const size_t run = 1 + random() % 300;
+            const size_t run = 1 + random() % (trial % 4 < 2 ? 300 : 6);
             samples.insert(samples.end(), run, v);
         }
         samples.resize(256 * 24);
