@@ -23,10 +23,14 @@ namespace {
 
 constexpr qint64 kFrame = 10240;
 
+// Paced at 80 MS/s, with a device buffer that rides out any stall of a
+// loaded test machine: these tests are about content, not keeping up (the
+// soak program measures that).
 EmulatedDeviceSpec detectorSpec(const char* serial = "QRD80-D2345-IC7")
 {
     EmulatedDeviceSpec spec;
     spec.serial = serial;
+    spec.stream.fifoWords = uint64_t(1) << 40;
     return spec;
 }
 
