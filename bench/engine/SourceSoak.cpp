@@ -43,11 +43,11 @@ int main(int argc, char** argv)
     constexpr qint64 kFrame = 10240;
     constexpr qint64 kSize = 1024 * kFrame;  // 10 Mi samples, as the main view declares
 
-    ovusb::EmulatedDeviceSpec spec;
-    spec.stream.signal.sync.period = 4096;
-    spec.stream.signal.sync.high = 1000;
+    ovusb::EmulatedDeviceSpec desc;
+    desc.stream.signal.sync.period = 4096;
+    desc.stream.signal.sync.high = 1000;
     auto backend = std::make_shared<ovusb::EmulatedBackend>(
-        std::vector<ovusb::EmulatedDeviceSpec>{spec});
+        std::vector<ovusb::EmulatedDeviceSpec>{desc});
     ovusb::setBackend(backend);
 
     MultiReadBuffer samples, sync, trig;

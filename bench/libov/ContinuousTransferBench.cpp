@@ -41,10 +41,10 @@ int sum(uint16_t* w, int n, int, void* user)
 void streamThrough(benchmark::State& state, ov_transfer_callback callback)
 {
     auto backend = std::make_shared<ovusb::EmulatedBackend>();
-    ovusb::EmulatedDeviceSpec spec;
-    spec.stream.paced = false;
-    spec.stream.packetWords = static_cast<int>(state.range(0));
-    auto detector = backend->plug(spec);
+    ovusb::EmulatedDeviceSpec desc;
+    desc.stream.paced = false;
+    desc.stream.packetWords = static_cast<int>(state.range(0));
+    auto detector = backend->plug(desc);
     detector->stream().setLogging(false);
     ovusb::setBackend(backend);
     ov_device* dev = ov_open_device();

@@ -67,8 +67,8 @@ int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     auto backend = std::make_shared<ovusb::EmulatedBackend>();
-    ovusb::EmulatedDeviceSpec spec;  // 80 MS/s, ramp, paced
-    auto detector = backend->plug(spec);
+    ovusb::EmulatedDeviceSpec desc;  // 80 MS/s, ramp, paced
+    auto detector = backend->plug(desc);
     detector->stream().setLogging(false);
     ovusb::setBackend(backend);
     ov_device* dev = ov_open_device();
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
 
     const ovusb::EmulatedStream& stream = detector->stream();
-    std::printf("paced soak at %u S/s for %.2f s (result %d)\n", spec.sampleRate, elapsed, rc);
+    std::printf("paced soak at %u S/s for %.2f s (result %d)\n", desc.sampleRate, elapsed, rc);
     std::printf("  deliveries          %lld\n", static_cast<long long>(soak.deliveries));
     std::printf("  words delivered     %lld (%.2f M words/s)\n", static_cast<long long>(soak.words),
                 soak.words / elapsed / 1e6);

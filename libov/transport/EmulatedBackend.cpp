@@ -8,8 +8,8 @@ namespace ovusb {
 
 EmulatedBackend::EmulatedBackend(const std::vector<EmulatedDeviceSpec>& devices)
 {
-    for (const EmulatedDeviceSpec& spec : devices)
-        plug(spec);
+    for (const EmulatedDeviceSpec& desc : devices)
+        plug(desc);
 }
 
 std::vector<std::shared_ptr<EmulatedDetector>> EmulatedBackend::attached(int deviceClass) const
@@ -17,7 +17,7 @@ std::vector<std::shared_ptr<EmulatedDetector>> EmulatedBackend::attached(int dev
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::shared_ptr<EmulatedDetector>> result;
     for (const auto& detector : detectors_)
-        if (detector->spec().deviceClass == deviceClass && !detector->unplugged())
+        if (detector->desc().deviceClass == deviceClass && !detector->unplugged())
             result.push_back(detector);
     return result;
 }
@@ -38,9 +38,9 @@ std::unique_ptr<Device> EmulatedBackend::open(int deviceClass, int index, Access
     return std::make_unique<EmulatedDevice>(devices[index], claim);
 }
 
-std::shared_ptr<EmulatedDetector> EmulatedBackend::plug(const EmulatedDeviceSpec& spec)
+std::shared_ptr<EmulatedDetector> EmulatedBackend::plug(const EmulatedDeviceSpec& desc)
 {
-    auto detector = std::make_shared<EmulatedDetector>(spec);
+    auto detector = std::make_shared<EmulatedDetector>(desc);
     std::lock_guard<std::mutex> lock(mutex_);
     detectors_.push_back(detector);
     return detector;

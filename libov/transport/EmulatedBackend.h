@@ -21,7 +21,7 @@ public:
     std::unique_ptr<Device> open(int deviceClass, int index, Access access) override;
 
     // Attach a device; it is enumerated after the devices of its class so far.
-    std::shared_ptr<EmulatedDetector> plug(const EmulatedDeviceSpec& spec = {});
+    std::shared_ptr<EmulatedDetector> plug(const EmulatedDeviceSpec& desc = {});
     // Detach a device: it leaves the enumeration, and every open handle of it
     // fails from now on.
     void unplug(const std::shared_ptr<EmulatedDetector>& detector);

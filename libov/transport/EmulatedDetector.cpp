@@ -30,14 +30,14 @@ void EmulatedDetector::defaultCalibration(bool balanced, float pairs[12])
     }
 }
 
-EmulatedDetector::EmulatedDetector(const EmulatedDeviceSpec& spec)
-    : spec_(spec), stream_(std::make_unique<EmulatedStream>(spec.stream, spec.sampleRate))
+EmulatedDetector::EmulatedDetector(const EmulatedDeviceSpec& desc)
+    : spec_(desc), stream_(std::make_unique<EmulatedStream>(desc.stream, desc.sampleRate))
 {
-    info_.fwversion = spec.firmware;
+    info_.fwversion = desc.firmware;
     std::memset(info_.serial, 0, sizeof info_.serial);
-    std::memcpy(info_.serial, spec.serial.data(), std::min(spec.serial.size(), sizeof info_.serial));
-    info_.adcbits = spec.adcBits;
-    info_.samplerate = spec.sampleRate;
+    std::memcpy(info_.serial, desc.serial.data(), std::min(desc.serial.size(), sizeof info_.serial));
+    info_.adcbits = desc.adcBits;
+    info_.samplerate = desc.sampleRate;
     defaultCalibration(balanced(), info_.calibration);
     resetState();
     stream_->setUnplugHook([this] {

@@ -65,9 +65,9 @@ struct ControlFault {
 
 class EmulatedDetector {
 public:
-    explicit EmulatedDetector(const EmulatedDeviceSpec& spec = {});
+    explicit EmulatedDetector(const EmulatedDeviceSpec& desc = {});
 
-    const EmulatedDeviceSpec& spec() const { return spec_; }
+    const EmulatedDeviceSpec& desc() const { return spec_; }
 
     // The device side of one vendor control transfer.
     bool control(Direction dir, uint8_t request, uint16_t value, uint16_t index, uint8_t* data,

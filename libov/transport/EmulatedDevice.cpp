@@ -17,17 +17,17 @@ EmulatedDevice::~EmulatedDevice()
 
 uint16_t EmulatedDevice::vendorId() const
 {
-    return detector_->spec().vendorId;
+    return detector_->desc().vendorId;
 }
 
 uint16_t EmulatedDevice::productId() const
 {
-    return detector_->spec().productId;
+    return detector_->desc().productId;
 }
 
 Speed EmulatedDevice::speed() const
 {
-    return detector_->spec().speed;
+    return detector_->desc().speed;
 }
 
 bool EmulatedDevice::control(Direction dir, uint8_t request, uint16_t value, uint16_t index,

@@ -72,8 +72,8 @@ uint64_t DigitalWave::nextChange(uint64_t sample) const
     return it == edges.end() ? kNever : *it;
 }
 
-EmulatedSignal::EmulatedSignal(const SignalSpec& spec, uint32_t sampleRate)
-    : spec_(spec), pn9_(makePn9())
+EmulatedSignal::EmulatedSignal(const SignalSpec& desc, uint32_t sampleRate)
+    : spec_(desc), pn9_(makePn9())
 {
     if (spec_.kind == SignalKind::Sine) {
         const double rate = sampleRate > 0 ? sampleRate : 1.0;

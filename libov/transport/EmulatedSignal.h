@@ -54,14 +54,14 @@ constexpr uint16_t kCheckerboardOdd = 0x1555;
 
 class EmulatedSignal {
 public:
-    EmulatedSignal(const SignalSpec& spec, uint32_t sampleRate);
+    EmulatedSignal(const SignalSpec& desc, uint32_t sampleRate);
 
     // Writes the words of samples first .. first + n - 1. A test pattern other
     // than normal replaces the codes; the digital bits stay.
     void fill(uint16_t* out, uint64_t first, int n, uint8_t pattern = kAdcPatternNormal,
               uint16_t userCode = 0) const;
 
-    const SignalSpec& spec() const { return spec_; }
+    const SignalSpec& desc() const { return spec_; }
     // The PN9 pattern's word for a sample.
     uint16_t pn9(uint64_t sample) const { return pn9_[sample % pn9_.size()]; }
 

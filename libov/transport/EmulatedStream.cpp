@@ -17,8 +17,8 @@ constexpr uint16_t kControlPacketSize = 512;
 
 }  // namespace
 
-EmulatedStream::EmulatedStream(const EmulatedStreamSpec& spec, uint32_t sampleRate)
-    : spec_(spec), sampleRate_(sampleRate)
+EmulatedStream::EmulatedStream(const EmulatedStreamSpec& desc, uint32_t sampleRate)
+    : spec_(desc), sampleRate_(sampleRate)
 {
 }
 
@@ -360,16 +360,16 @@ void EmulatedStream::unplugLocked()
     orderCount_ = 0;
 }
 
-EmulatedStreamSpec EmulatedStream::spec() const
+EmulatedStreamSpec EmulatedStream::desc() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return spec_;
 }
 
-void EmulatedStream::setSpec(const EmulatedStreamSpec& spec)
+void EmulatedStream::setSpec(const EmulatedStreamSpec& desc)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    spec_ = spec;
+    spec_ = desc;
 }
 
 void EmulatedStream::setPaced(bool paced)

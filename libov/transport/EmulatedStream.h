@@ -71,7 +71,7 @@ struct StreamRecord {
 
 class EmulatedStream {
 public:
-    EmulatedStream(const EmulatedStreamSpec& spec, uint32_t sampleRate);
+    EmulatedStream(const EmulatedStreamSpec& desc, uint32_t sampleRate);
     ~EmulatedStream();
     EmulatedStream(const EmulatedStream&) = delete;
     EmulatedStream& operator=(const EmulatedStream&) = delete;
@@ -96,9 +96,9 @@ public:
     // cable (unplugAt), so that the rest of the device goes too.
     void setUnplugHook(std::function<void()> hook);
 
-    // Test controls. A new spec takes effect at the next prepared run.
-    EmulatedStreamSpec spec() const;
-    void setSpec(const EmulatedStreamSpec& spec);
+    // Test controls. A new description takes effect at the next prepared run.
+    EmulatedStreamSpec desc() const;
+    void setSpec(const EmulatedStreamSpec& desc);
     void setPaced(bool paced);
 
     // Faults. Transfers are numbered by their begin (0, 1, ... in each run,

@@ -126,48 +126,48 @@ bool applyStreamKey(const std::string& key, const std::string& value, EmulatedSt
     return false;
 }
 
-bool applyKey(const std::string& key, const std::string& value, EmulatedDeviceSpec* spec)
+bool applyKey(const std::string& key, const std::string& value, EmulatedDeviceSpec* desc)
 {
     unsigned long n = 0;
     if (key == "kind") {
         if (value == "detector")
-            spec->vendorId = OV_VID, spec->productId = OV_PID_DETECTOR;
+            desc->vendorId = OV_VID, desc->productId = OV_PID_DETECTOR;
         else if (value == "bootloader")
-            spec->vendorId = OV_VID, spec->productId = OV_PID_BOOTLOADER;
+            desc->vendorId = OV_VID, desc->productId = OV_PID_BOOTLOADER;
         else if (value == "other")
-            spec->vendorId = OV_VID_OTHER, spec->productId = OV_PID_OTHER;
+            desc->vendorId = OV_VID_OTHER, desc->productId = OV_PID_OTHER;
         else if (value == "foreign")
-            spec->vendorId = 0x1234, spec->productId = 0x5678;
+            desc->vendorId = 0x1234, desc->productId = 0x5678;
         else
             return false;
         return true;
     }
     if (key == "vid" && parseUnsigned(value, 0xFFFF, &n))
-        return spec->vendorId = static_cast<uint16_t>(n), true;
+        return desc->vendorId = static_cast<uint16_t>(n), true;
     if (key == "pid" && parseUnsigned(value, 0xFFFF, &n))
-        return spec->productId = static_cast<uint16_t>(n), true;
+        return desc->productId = static_cast<uint16_t>(n), true;
     if (key == "class" && parseUnsigned(value, 1, &n))
-        return spec->deviceClass = static_cast<int>(n), true;
+        return desc->deviceClass = static_cast<int>(n), true;
     if (key == "serial" && value.size() <= 15)
-        return spec->serial = value, true;
+        return desc->serial = value, true;
     if (key == "fw")
-        return parseVersion(value, &spec->firmware);
+        return parseVersion(value, &desc->firmware);
     if (key == "rate" && parseUnsigned(value, 0xFFFFFFFFul, &n))
-        return spec->sampleRate = static_cast<uint32_t>(n), true;
+        return desc->sampleRate = static_cast<uint32_t>(n), true;
     if (key == "bits" && parseUnsigned(value, 255, &n))
-        return spec->adcBits = static_cast<uint8_t>(n), true;
+        return desc->adcBits = static_cast<uint8_t>(n), true;
     if (key == "speed") {
         if (value == "super")
-            spec->speed = Speed::Super;
+            desc->speed = Speed::Super;
         else if (value == "high")
-            spec->speed = Speed::High;
+            desc->speed = Speed::High;
         else if (value == "full")
-            spec->speed = Speed::Full;
+            desc->speed = Speed::Full;
         else
             return false;
         return true;
     }
-    return applyStreamKey(key, value, &spec->stream);
+    return applyStreamKey(key, value, &desc->stream);
 }
 
 }  // namespace
@@ -183,18 +183,18 @@ bool parseEmulatorConfig(const std::string& text, std::vector<EmulatedDeviceSpec
     if (text == "none")
         return true;
     for (const std::string& description : split(text, ';')) {
-        EmulatedDeviceSpec spec;
+        EmulatedDeviceSpec desc;
         for (const std::string& item : split(description, ',')) {
             const auto eq = item.find('=');
             const std::string key = item.substr(0, eq);
             const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
-            if (eq == std::string::npos || !applyKey(key, value, &spec)) {
+            if (eq == std::string::npos || !applyKey(key, value, &desc)) {
                 *error = "bad emulated device setting \"" + item + "\"";
                 devices->clear();
                 return false;
             }
         }
-        devices->push_back(spec);
+        devices->push_back(desc);
     }
     if (devices->empty()) {
         *error = "no emulated device described";

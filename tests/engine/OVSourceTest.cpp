@@ -28,10 +28,10 @@ constexpr qint64 kFrame = 10240;
 // soak program measures that).
 EmulatedDeviceSpec detectorSpec(const char* serial = "QRD80-D2345-IC7")
 {
-    EmulatedDeviceSpec spec;
-    spec.serial = serial;
-    spec.stream.fifoWords = uint64_t(1) << 40;
-    return spec;
+    EmulatedDeviceSpec desc;
+    desc.serial = serial;
+    desc.stream.fifoWords = uint64_t(1) << 40;
+    return desc;
 }
 
 // Processes queued events (the queued disconnection) while waiting.
@@ -78,9 +78,9 @@ protected:
     }
     void TearDown() override { ovusb::setBackend(nullptr); }
 
-    std::shared_ptr<ovusb::EmulatedDetector> plug(EmulatedDeviceSpec spec = detectorSpec())
+    std::shared_ptr<ovusb::EmulatedDetector> plug(EmulatedDeviceSpec desc = detectorSpec())
     {
-        return backend->plug(spec);
+        return backend->plug(desc);
     }
     // Acquires until the sample buffer holds at least n samples, then stops.
     static bool acquire(OVSource& source, Buffers& buffers, qint64 n)
@@ -120,9 +120,9 @@ TEST_F(OVSourceTest, ListsAndRefusesWhatIsNotADetector)
 
 TEST_F(OVSourceTest, FactsWithAndWithoutADevice)
 {
-    ovusb::EmulatedDeviceSpec spec = detectorSpec();
-    spec.firmware = {1, 2, 10};
-    plug(spec);
+    ovusb::EmulatedDeviceSpec desc = detectorSpec();
+    desc.firmware = {1, 2, 10};
+    plug(desc);
     OVSource source;
     EXPECT_EQ(source.rate(), 0u);
     EXPECT_EQ(source.filter(), "none");
@@ -166,7 +166,7 @@ TEST_F(OVSourceTest, ConnectOpensTheExactSerial)
     ASSERT_TRUE(source.connect(1));
     EXPECT_STREQ(ov_get_serial(source.device()), "QRD80-D11-IC7");
     for (const auto& d : backend->detectors())
-        EXPECT_EQ(d->openCount(), d->spec().serial == "QRD80-D11-IC7" ? 1 : 0);
+        EXPECT_EQ(d->openCount(), d->desc().serial == "QRD80-D11-IC7" ? 1 : 0);
 }
 
 TEST_F(OVSourceTest, SwitchesAndCalibrationWavelength)
@@ -237,13 +237,13 @@ TEST_F(OVSourceTest, ReconnectionKeepsTheWavelengthInStep)
 
 TEST_F(OVSourceTest, AcquiresWattsAndBitsInStepWithSpectraAndTriggers)
 {
-    EmulatedDeviceSpec spec = detectorSpec();
-    spec.stream.signal.sync.period = 4096;  // divides the ramp's 16384 codes
-    spec.stream.signal.sync.high = 1000;
-    spec.stream.signal.trigger.period = 2048;
-    spec.stream.signal.trigger.high = 100;
-    spec.stream.signal.trigger.phase = 7;
-    plug(spec);
+    EmulatedDeviceSpec desc = detectorSpec();
+    desc.stream.signal.sync.period = 4096;  // divides the ramp's 16384 codes
+    desc.stream.signal.sync.high = 1000;
+    desc.stream.signal.trigger.period = 2048;
+    desc.stream.signal.trigger.high = 100;
+    desc.stream.signal.trigger.phase = 7;
+    plug(desc);
     OVSource source;
     Buffers buffers;
     buffers.attach(source);
@@ -299,8 +299,8 @@ TEST_F(OVSourceTest, AcquiresWattsAndBitsInStepWithSpectraAndTriggers)
             ASSERT_EQ(code, (previous + 1) & 0x3FFF) << "a lost or reordered sample at " << i;
         }
         previous = code;
-        ASSERT_EQ(sync[i], spec.stream.signal.sync.at(uint64_t(code)) ? 1 : 0) << i;
-        ASSERT_EQ(trig[i], spec.stream.signal.trigger.at(uint64_t(code)) ? 1 : 0) << i;
+        ASSERT_EQ(sync[i], desc.stream.signal.sync.at(uint64_t(code)) ? 1 : 0) << i;
+        ASSERT_EQ(trig[i], desc.stream.signal.trigger.at(uint64_t(code)) ? 1 : 0) << i;
     }
 
     // The first spectrum is the transform of the first n samples: its DC bin
@@ -395,9 +395,9 @@ TEST_F(OVSourceTest, UnplugWhileStreamingDisconnects)
 
 TEST_F(OVSourceTest, HighSpeedDetectorDoesNotStream)
 {
-    EmulatedDeviceSpec spec = detectorSpec();
-    spec.speed = ovusb::Speed::High;
-    plug(spec);
+    EmulatedDeviceSpec desc = detectorSpec();
+    desc.speed = ovusb::Speed::High;
+    plug(desc);
     OVSource source;
     Buffers buffers;
     buffers.attach(source);

@@ -125,12 +125,12 @@ TEST_F(Captures, TriggerModes)
         for (const auto& row : rows) {
             restart();
             const uint64_t s0 = firstSample(packetWords);
-            ovusb::EmulatedStreamSpec spec = unpaced();
-            spec.packetWords = packetWords;
-            spec.signal.sync.edges = {s0 + 100, s0 + 200, s0 + 400};
-            spec.signal.trigger.level = true;
-            spec.signal.trigger.edges = {s0 + 50, s0 + 300, s0 + 350};
-            ov_device* dev = openStreaming(spec);
+            ovusb::EmulatedStreamSpec desc = unpaced();
+            desc.packetWords = packetWords;
+            desc.signal.sync.edges = {s0 + 100, s0 + 200, s0 + 400};
+            desc.signal.trigger.level = true;
+            desc.signal.trigger.edges = {s0 + 50, s0 + 300, s0 + 350};
+            ov_device* dev = openStreaming(desc);
             ASSERT_NE(dev, nullptr);
             const uint64_t count = 1000;
             std::vector<uint16_t> buffer(count + 4, kSentinel);
@@ -160,10 +160,10 @@ TEST_F(Captures, RepeatedTriggers)
     };
     for (const auto& row : rows) {
         restart();
-        ovusb::EmulatedStreamSpec spec = unpaced();
-        spec.signal.sync.period = 1000;
-        spec.signal.sync.high = 500;
-        ov_device* dev = openStreaming(spec);
+        ovusb::EmulatedStreamSpec desc = unpaced();
+        desc.signal.sync.period = 1000;
+        desc.signal.sync.high = 500;
+        ov_device* dev = openStreaming(desc);
         ASSERT_NE(dev, nullptr);
         std::vector<uint16_t> buffer(1000, kSentinel);
         ASSERT_EQ(ov_get_raw_data_triggered_repeat(dev, 1000, buffer.data(), row.mode, 0, 300), 0)
@@ -183,10 +183,10 @@ TEST_F(Captures, NextTriggerInTheSameDelivery)
 {
     // Short blocks in mode 2 (sync falling edge): every block of 50 words
     // and its next trigger lie inside one packet.
-    ovusb::EmulatedStreamSpec spec = unpaced();
-    spec.signal.sync.period = 200;
-    spec.signal.sync.high = 100;
-    ov_device* dev = openStreaming(spec);
+    ovusb::EmulatedStreamSpec desc = unpaced();
+    desc.signal.sync.period = 200;
+    desc.signal.sync.high = 100;
+    ov_device* dev = openStreaming(desc);
     ASSERT_NE(dev, nullptr);
     std::vector<uint16_t> buffer(500, kSentinel);
     ASSERT_EQ(ov_get_raw_data_triggered_repeat(dev, 500, buffer.data(), 2, 0, 50), 0);

@@ -97,11 +97,11 @@ TEST_F(ContinuousTransfer, UnusableEndpoint)
     };
     for (const auto& row : rows) {
         restart();
-        ovusb::EmulatedStreamSpec spec = unpaced();
-        spec.endpoint.present = row.present;
-        spec.endpoint.address = row.address;
-        spec.endpoint.attributes = row.attributes;
-        ov_device* dev = openStreaming(spec);
+        ovusb::EmulatedStreamSpec desc = unpaced();
+        desc.endpoint.present = row.present;
+        desc.endpoint.address = row.address;
+        desc.endpoint.attributes = row.attributes;
+        ov_device* dev = openStreaming(desc);
         ASSERT_NE(dev, nullptr);
         Recorder recorder;
         EXPECT_EQ(run(dev, &recorder), 32) << row.name;
@@ -187,9 +187,9 @@ TEST_F(ContinuousTransfer, LossMarkerSearch)
     };
     for (const auto& row : rows) {
         restart();
-        ovusb::EmulatedStreamSpec spec = unpaced();
-        spec.packetWords = row.words;
-        ov_device* dev = openStreaming(spec);
+        ovusb::EmulatedStreamSpec desc = unpaced();
+        desc.packetWords = row.words;
+        ov_device* dev = openStreaming(desc);
         ASSERT_NE(dev, nullptr);
         stream().markLoss(kFirstDelivered + 1, row.position, 0, row.wrongPair);
         Recorder recorder;
@@ -391,8 +391,8 @@ TEST_F(ContinuousTransfer, EveryStartedTransferIsCollected)
 
 TEST_F(ContinuousTransfer, UnplugFromAnotherThread)
 {
-    ovusb::EmulatedStreamSpec spec;  // paced: the loop spends its time waiting
-    ov_device* dev = openStreaming(spec);
+    ovusb::EmulatedStreamSpec desc;  // paced: the loop spends its time waiting
+    ov_device* dev = openStreaming(desc);
     ASSERT_NE(dev, nullptr);
     Recorder recorder;
     recorder.stopAfter = 0;

@@ -10,11 +10,11 @@ namespace {
 
 EmulatedDeviceSpec kind(uint16_t vid, uint16_t pid, int cls = 0)
 {
-    EmulatedDeviceSpec spec;
-    spec.vendorId = vid;
-    spec.productId = pid;
-    spec.deviceClass = cls;
-    return spec;
+    EmulatedDeviceSpec desc;
+    desc.vendorId = vid;
+    desc.productId = pid;
+    desc.deviceClass = cls;
+    return desc;
 }
 
 }  // namespace
@@ -39,10 +39,10 @@ TEST_F(Discovery, NoDeviceGivesEmptyListAndNoDevicesFound)
 
 TEST_F(Discovery, ListRecordByteByByte)
 {
-    EmulatedDeviceSpec spec = withSerial("QRD80-D2345-IC7");
-    spec.firmware = {1, 2, 3};
-    spec.sampleRate = 80000000;
-    plug(spec);
+    EmulatedDeviceSpec desc = withSerial("QRD80-D2345-IC7");
+    desc.firmware = {1, 2, 3};
+    desc.sampleRate = 80000000;
+    plug(desc);
     int count = 0;
     ov_device_info* list = ov_list_devices(&count);
     ASSERT_EQ(count, 1);
@@ -202,9 +202,9 @@ TEST_F(Discovery, HandleFacts)
         {ovusb::Speed::Full, 0},
     };
     for (const auto& row : rows) {
-        EmulatedDeviceSpec spec;
-        spec.speed = row.speed;
-        auto detector = plug(spec);
+        EmulatedDeviceSpec desc;
+        desc.speed = row.speed;
+        auto detector = plug(desc);
         ov_device* dev = open();
         ASSERT_NE(dev, nullptr);
         EXPECT_EQ(ov_get_usb_speed(dev), row.reported);

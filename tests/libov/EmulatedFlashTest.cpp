@@ -137,9 +137,9 @@ TEST(EmulatedFlash, InjectedFlashFaults)
 
 TEST(EmulatedFlash, TheBootloaderRefusesFirmwareBlocks)
 {
-    ovusb::EmulatedDeviceSpec spec;
-    spec.productId = OV_PID_BOOTLOADER;
-    EmulatedDetector d(spec);
+    ovusb::EmulatedDeviceSpec desc;
+    desc.productId = OV_PID_BOOTLOADER;
+    EmulatedDetector d(desc);
     EXPECT_FALSE(send(d, 0, unlockBlock()));
     EXPECT_TRUE(receive(d, 0).empty());
     EXPECT_EQ(d.flash().state(), EmulatedFlash::State::Locked);

@@ -55,24 +55,24 @@ TEST(EmulatedSignal, ConstantAndSine)
 
 TEST(EmulatedSignal, NoiseIsSeededAndIndependentOfPackets)
 {
-    SignalSpec spec;
-    spec.kind = SignalKind::Sine;
-    spec.frequency = 1.25e6;
-    spec.noise = 20;
-    spec.seed = 7;
-    const EmulatedSignal a(spec, 80000000);
+    SignalSpec desc;
+    desc.kind = SignalKind::Sine;
+    desc.frequency = 1.25e6;
+    desc.noise = 20;
+    desc.seed = 7;
+    const EmulatedSignal a(desc, 80000000);
     const std::vector<uint16_t> whole = words(a, 1000, 4096);
     std::vector<uint16_t> pieces = words(a, 1000, 1000);
     const std::vector<uint16_t> rest = words(a, 2000, 3096);
     pieces.insert(pieces.end(), rest.begin(), rest.end());
     EXPECT_EQ(whole, pieces);
-    EXPECT_EQ(words(EmulatedSignal(spec, 80000000), 1000, 4096), whole);
-    spec.seed = 8;
-    EXPECT_NE(words(EmulatedSignal(spec, 80000000), 1000, 4096), whole);
+    EXPECT_EQ(words(EmulatedSignal(desc, 80000000), 1000, 4096), whole);
+    desc.seed = 8;
+    EXPECT_NE(words(EmulatedSignal(desc, 80000000), 1000, 4096), whole);
 
     // The noise is about as large as asked, around the clean sine.
-    spec.noise = 0;
-    const std::vector<uint16_t> clean = words(EmulatedSignal(spec, 80000000), 1000, 4096);
+    desc.noise = 0;
+    const std::vector<uint16_t> clean = words(EmulatedSignal(desc, 80000000), 1000, 4096);
     double sum = 0, sum2 = 0;
     for (size_t i = 0; i < whole.size(); ++i) {
         const double d = double(whole[i]) - double(clean[i]);
@@ -87,14 +87,14 @@ TEST(EmulatedSignal, NoiseIsSeededAndIndependentOfPackets)
 
 TEST(EmulatedSignal, DigitalInputs)
 {
-    SignalSpec spec;
-    spec.kind = SignalKind::Constant;
-    spec.level = 0;
-    spec.sync.period = 10;
-    spec.sync.high = 3;
-    spec.sync.phase = 5;
-    spec.trigger.edges = {4, 7, 12};
-    const std::vector<uint16_t> w = words(EmulatedSignal(spec, 80000000), 0, 20);
+    SignalSpec desc;
+    desc.kind = SignalKind::Constant;
+    desc.level = 0;
+    desc.sync.period = 10;
+    desc.sync.high = 3;
+    desc.sync.phase = 5;
+    desc.trigger.edges = {4, 7, 12};
+    const std::vector<uint16_t> w = words(EmulatedSignal(desc, 80000000), 0, 20);
     for (int i = 0; i < 20; ++i) {
         const bool sync = (i + 5) % 10 < 3;
         const bool trigger = (i >= 4 && i < 7) || i >= 12;
@@ -143,11 +143,11 @@ TEST_F(EmulatedStreamTest, AdcTestPatterns)
 
 TEST_F(EmulatedStreamTest, SyncAndTriggerReachTheHost)
 {
-    ovusb::EmulatedStreamSpec spec = unpaced();
-    spec.signal.sync.period = 1000;
-    spec.signal.sync.high = 250;
-    spec.signal.trigger.level = true;
-    ov_device* dev = openStreaming(spec);
+    ovusb::EmulatedStreamSpec desc = unpaced();
+    desc.signal.sync.period = 1000;
+    desc.signal.sync.high = 250;
+    desc.signal.trigger.level = true;
+    ov_device* dev = openStreaming(desc);
     ASSERT_NE(dev, nullptr);
     Recorder recorder;
     recorder.keepWords = true;

@@ -25,15 +25,15 @@ protected:
         ovusb::setBackend(nullptr);
     }
 
-    std::shared_ptr<ovusb::EmulatedDetector> plug(const ovusb::EmulatedDeviceSpec& spec = {})
+    std::shared_ptr<ovusb::EmulatedDetector> plug(const ovusb::EmulatedDeviceSpec& desc = {})
     {
-        return backend->plug(spec);
+        return backend->plug(desc);
     }
     static ovusb::EmulatedDeviceSpec withSerial(const char* serial)
     {
-        ovusb::EmulatedDeviceSpec spec;
-        spec.serial = serial;
-        return spec;
+        ovusb::EmulatedDeviceSpec desc;
+        desc.serial = serial;
+        return desc;
     }
     // Opens the first device; closed at the end of the test.
     ov_device* open()

@@ -66,10 +66,10 @@ protected:
     {
         backend = std::make_shared<ovusb::EmulatedBackend>();
         ovusb::setBackend(backend);
-        ovusb::EmulatedDeviceSpec spec;
-        spec.productId = productId;
-        spec.vendorId = vendorId;
-        detector = plug(spec);
+        ovusb::EmulatedDeviceSpec desc;
+        desc.productId = productId;
+        desc.vendorId = vendorId;
+        detector = plug(desc);
         ov_device* dev = open();
         detector->clearControlLog();
         return dev;

@@ -24,10 +24,10 @@ protected:
 
 TEST_F(InfoBlock, Getters)
 {
-    ovusb::EmulatedDeviceSpec spec = withSerial("QRD80-S2345-NF1");
-    spec.firmware = {1, 0, 1};
-    spec.sampleRate = 40000000;
-    plug(spec);
+    ovusb::EmulatedDeviceSpec desc = withSerial("QRD80-S2345-NF1");
+    desc.firmware = {1, 0, 1};
+    desc.sampleRate = 40000000;
+    plug(desc);
     ov_device* dev = open();
     ASSERT_NE(dev, nullptr);
     EXPECT_EQ(ov_get_fwversion_int(dev), 65537);

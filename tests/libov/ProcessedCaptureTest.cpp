@@ -33,9 +33,9 @@ TEST_F(ProcessedCapture, Refusals)
 TEST_F(ProcessedCapture, CalibrationIsCheckedFirst)
 {
     // A single detector whose gain switch cannot be read has no usable pair.
-    ovusb::EmulatedDeviceSpec spec = withSerial("QRD80-S2345-IC7");
-    spec.stream = unpaced();
-    detector = plug(spec);
+    ovusb::EmulatedDeviceSpec desc = withSerial("QRD80-S2345-IC7");
+    desc.stream = unpaced();
+    detector = plug(desc);
     ov_device* dev = open();
     ASSERT_NE(dev, nullptr);
     detector->injectFault({OV_REQ_READ_PIN, ovusb::Direction::In, ovusb::FaultKind::Stall, 0, -1});
@@ -50,11 +50,11 @@ TEST_F(ProcessedCapture, CalibrationIsCheckedFirst)
 
 TEST_F(ProcessedCapture, EveryWordWithoutDecimation)
 {
-    ovusb::EmulatedStreamSpec spec = unpaced();
-    spec.signal.trigger.level = true;  // bit 15 set on every word: masked off
-    spec.signal.sync.period = 7;
-    spec.signal.sync.high = 3;
-    ov_device* dev = openStreaming(spec);
+    ovusb::EmulatedStreamSpec desc = unpaced();
+    desc.signal.trigger.level = true;  // bit 15 set on every word: masked off
+    desc.signal.sync.period = 7;
+    desc.signal.sync.high = 3;
+    ov_device* dev = openStreaming(desc);
     ASSERT_NE(dev, nullptr);
     const ov_calibration pair = ov_get_calibration(dev, 4);
     const uint64_t count = 25000;
@@ -90,9 +90,9 @@ TEST_F(ProcessedCapture, DecimatedThroughTheLowPass)
     };
     for (const auto& row : rows) {
         restart();
-        ovusb::EmulatedStreamSpec spec = unpaced();
-        spec.packetWords = row.packetWords;
-        ov_device* dev = openStreaming(spec);
+        ovusb::EmulatedStreamSpec desc = unpaced();
+        desc.packetWords = row.packetWords;
+        ov_device* dev = openStreaming(desc);
         ASSERT_NE(dev, nullptr);
         const ov_calibration pair = ov_get_calibration(dev, 4);
         const uint64_t count = 20000;
@@ -143,10 +143,10 @@ TEST_F(ProcessedCapture, FullScaleStepIsClamped)
 {
     // A constant at full scale: the filter's step response overshoots from
     // its zero state, and the overshoot is clamped, not wrapped.
-    ovusb::EmulatedStreamSpec spec = unpaced();
-    spec.signal.kind = ovusb::SignalKind::Constant;
-    spec.signal.level = 16383;
-    ov_device* dev = openStreaming(spec);
+    ovusb::EmulatedStreamSpec desc = unpaced();
+    desc.signal.kind = ovusb::SignalKind::Constant;
+    desc.signal.level = 16383;
+    ov_device* dev = openStreaming(desc);
     ASSERT_NE(dev, nullptr);
     std::vector<uint16_t> out(2000);
     ASSERT_EQ(ov_get_processed_data(dev, out.size(), 4, 0, out.data()), 0);

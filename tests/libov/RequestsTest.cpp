@@ -11,9 +11,9 @@ protected:
     ov_device* openDetector(const char* serial = "QRD80-D2345-IC7",
                             ov_version_triple firmware = {1, 0, 2})
     {
-        ovusb::EmulatedDeviceSpec spec = withSerial(serial);
-        spec.firmware = firmware;
-        detector = plug(spec);
+        ovusb::EmulatedDeviceSpec desc = withSerial(serial);
+        desc.firmware = firmware;
+        detector = plug(desc);
         ov_device* dev = open();
         detector->clearControlLog();
         return dev;

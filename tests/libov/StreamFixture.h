@@ -49,10 +49,10 @@ protected:
     ov_device* openStreaming(ovusb::EmulatedStreamSpec stream = unpaced(),
                              ovusb::Speed speed = ovusb::Speed::Super)
     {
-        ovusb::EmulatedDeviceSpec spec;
-        spec.stream = stream;
-        spec.speed = speed;
-        detector = plug(spec);
+        ovusb::EmulatedDeviceSpec desc;
+        desc.stream = stream;
+        desc.speed = speed;
+        detector = plug(desc);
         return open();
     }
     static ovusb::EmulatedStreamSpec unpaced()

@@ -86,10 +86,10 @@ protected:
         StreamFixture::TearDown();
     }
     template <typename T>
-    OVStream<T>* openStream(ovusb::EmulatedStreamSpec spec = unpaced(),
+    OVStream<T>* openStream(ovusb::EmulatedStreamSpec desc = unpaced(),
                             ovusb::Speed speed = ovusb::Speed::Super)
     {
-        ov_device* dev = openStreaming(spec, speed);
+        ov_device* dev = openStreaming(desc, speed);
         OVStream<T>* s = dev ? ov_open_stream<T>(dev) : nullptr;
         if (s)
             streams.push_back(s);
@@ -217,13 +217,13 @@ TEST_F(StreamRun, SupplyContract)
 
 TEST_F(StreamRun, DigitalBytesFollowTheInputs)
 {
-    ovusb::EmulatedStreamSpec spec = unpaced();
-    spec.signal.sync.period = 256;
-    spec.signal.sync.high = 100;
-    spec.signal.trigger.period = 1024;
-    spec.signal.trigger.high = 300;
-    spec.signal.trigger.phase = 17;
-    OVStream<float>* s = openStream<float>(spec);
+    ovusb::EmulatedStreamSpec desc = unpaced();
+    desc.signal.sync.period = 256;
+    desc.signal.sync.high = 100;
+    desc.signal.trigger.period = 1024;
+    desc.signal.trigger.high = 300;
+    desc.signal.trigger.phase = 17;
+    OVStream<float>* s = openStream<float>(desc);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->set_calibration_mode("none"), 0);
     std::vector<float> out(50000);
@@ -232,8 +232,8 @@ TEST_F(StreamRun, DigitalBytesFollowTheInputs)
     ASSERT_TRUE(consecutive(out));
     for (int i = 0; i < 50000; ++i) {
         const uint64_t index = static_cast<uint64_t>(out[i]);  // the ramp is index mod 16384
-        const bool sync = spec.signal.sync.at(index);
-        const bool trigger = spec.signal.trigger.at(index);
+        const bool sync = desc.signal.sync.at(index);
+        const bool trigger = desc.signal.trigger.at(index);
         ASSERT_EQ(bits[i], (sync ? 1 : 0) | (trigger ? 2 : 0)) << i;
     }
 }
@@ -253,10 +253,10 @@ TEST_F(StreamRun, ReadToBufferAcrossSeveralBuffers)
 
 TEST_F(StreamRun, CalibratedWatts)
 {
-    ovusb::EmulatedStreamSpec spec = unpaced();
-    spec.signal.kind = ovusb::SignalKind::Constant;
-    spec.signal.level = 12000;
-    OVStream<float>* s = openStream<float>(spec);
+    ovusb::EmulatedStreamSpec desc = unpaced();
+    desc.signal.kind = ovusb::SignalKind::Constant;
+    desc.signal.level = 12000;
+    OVStream<float>* s = openStream<float>(desc);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->set_unit_exponent(0), 0);
     const ov_fw_devinfo info = detector->infoBlock();
@@ -346,10 +346,10 @@ TEST_F(StreamRun, BenchmarkRuns)
 
 TEST_F(StreamRun, CalibrationChangesWholeWhileStreaming)
 {
-    ovusb::EmulatedStreamSpec spec = unpaced();
-    spec.signal.kind = ovusb::SignalKind::Constant;
-    spec.signal.level = 9000;
-    OVStream<float>* s = openStream<float>(spec);
+    ovusb::EmulatedStreamSpec desc = unpaced();
+    desc.signal.kind = ovusb::SignalKind::Constant;
+    desc.signal.level = 9000;
+    OVStream<float>* s = openStream<float>(desc);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->set_unit_exponent(0), 0);
     // The two values a sample can take: the pair at one wavelength or the other.
