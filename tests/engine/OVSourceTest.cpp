@@ -45,9 +45,11 @@ bool waitWithEvents(Pred pred, std::chrono::milliseconds limit = std::chrono::se
 }
 
 // The main view's buffers: samples with four pointers, the two bit buffers
-// with two, 100 source frames each.
+// with two, 1000 source frames each (10 Mi samples, as the main view has):
+// 128 ms at 80 MS/s, room for what the source writes between a check and a
+// stop even on a loaded machine.
 struct Buffers {
-    explicit Buffers(const char* dtype = "float", qint64 frames = 100)
+    explicit Buffers(const char* dtype = "float", qint64 frames = 1000)
     {
         samples.setNpointers(4);
         samples.setDtype(dtype);
@@ -279,6 +281,7 @@ TEST_F(OVSourceTest, AcquiresWattsAndBitsInStepWithSpectraAndTriggers)
 
     // The three buffers stand at the same absolute position.
     const qint64 written = buffers.samples.getAbsolutePosition(0);
+    ASSERT_LE(written, buffers.samples.size()) << "the buffer wrapped: the checks below need it whole";
     EXPECT_EQ(buffers.sync.getAbsolutePosition(0), written);
     EXPECT_EQ(buffers.trig.getAbsolutePosition(0), written);
     EXPECT_EQ(buffers.samples.datalossCount(), 0u);
