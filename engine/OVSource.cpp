@@ -68,11 +68,6 @@ OVSource::~OVSource()
     ov_free_device_list(m_deviceList);
 }
 
-QRDPort* OVSource::port(int index) const
-{
-    return index >= 0 && index < NPORTS ? m_portObjects[index] : nullptr;
-}
-
 void OVSource::listDevices()
 {
     ov_free_device_list(m_deviceList);

@@ -106,7 +106,6 @@ public:
 
     // The open detector (null when not connected); for the ports.
     ov_device* device() const { return m_device; }
-    QRDPort* port(int index) const;
 
     Q_INVOKABLE void stop();
     Q_INVOKABLE bool connect(int devicenum);

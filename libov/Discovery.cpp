@@ -5,6 +5,7 @@
 
 #include "DeviceHandle.h"
 #include "LastError.h"
+#include "transport/AcceptedIds.h"
 
 namespace {
 
@@ -12,10 +13,7 @@ constexpr int kClasses = 2;
 
 bool accepted(const ovusb::Device& usb)
 {
-    const uint16_t vid = usb.vendorId();
-    const uint16_t pid = usb.productId();
-    return (vid == OV_VID && (pid == OV_PID_DETECTOR || pid == OV_PID_BOOTLOADER)) ||
-           (vid == OV_VID_OTHER && pid == OV_PID_OTHER);
+    return ov_accepted_ids(usb.vendorId(), usb.productId());
 }
 
 ov_device* noDevice()

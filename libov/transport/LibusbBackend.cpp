@@ -6,18 +6,12 @@
 #include <array>
 #include <vector>
 
-#include "ov.h"
+#include "transport/AcceptedIds.h"
 #include "transport/LibusbDevice.h"
 
 namespace ovusb {
 
 namespace {
-
-bool accepted(uint16_t vid, uint16_t pid)
-{
-    return (vid == OV_VID && (pid == OV_PID_DETECTOR || pid == OV_PID_BOOTLOADER)) ||
-           (vid == OV_VID_OTHER && pid == OV_PID_OTHER);
-}
 
 // Bus number followed by the port path: a stable order across enumerations.
 std::vector<uint8_t> location(libusb_device* device)
@@ -40,7 +34,7 @@ public:
         for (ssize_t i = 0; i < n; ++i) {
             libusb_device_descriptor descriptor{};
             if (libusb_get_device_descriptor(list_[i], &descriptor) == 0 &&
-                accepted(descriptor.idVendor, descriptor.idProduct))
+                ov_accepted_ids(descriptor.idVendor, descriptor.idProduct))
                 devices_.push_back(list_[i]);
         }
         std::sort(devices_.begin(), devices_.end(), [](libusb_device* a, libusb_device* b) {
