@@ -23,6 +23,11 @@ protected:
         if (!usbfs::UsbfsBridge::preloadActive())
             GTEST_SKIP() << "the usbfs bridge needs LD_PRELOAD=libumockdev-preload.so.0 "
                             "(CTest sets it); skipped";
+        static bool bridgeMade = false;
+        if (bridgeMade)
+            GTEST_SKIP() << "one usbfs bridge per process: run this test on its own "
+                            "(CTest runs each test in its own process)";
+        bridgeMade = true;
         bridge = std::make_unique<usbfs::UsbfsBridge>();
         ov_clear_errors();
     }

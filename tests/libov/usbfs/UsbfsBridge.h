@@ -7,7 +7,9 @@
 //
 // Teardown order matters: every libusb handle must be closed before the
 // bridge goes, as a handler detached under an open handle leaves its next
-// ioctl blocked for ever.
+// ioctl blocked for ever. One bridge per process: umockdev's preload keeps
+// the sockets of a first testbed's device files, and a second testbed in the
+// same process reaches them (each test runs in its own process under CTest).
 #ifndef TESTS_USBFS_BRIDGE_H
 #define TESTS_USBFS_BRIDGE_H
 
@@ -44,7 +46,7 @@ public:
     // open can be closed.
     void unplug(const std::shared_ptr<ovusb::EmulatedDetector>& detector);
     // Sends the "remove" event of a device that went by itself
-    // (UsbfsDevice::unplugAfterIsoReaps).
+    // (UsbfsDevice::unplugAtIsoSubmission).
     void announceRemoval(const std::shared_ptr<ovusb::EmulatedDetector>& detector);
 
     UsbfsDevice& device(const std::shared_ptr<ovusb::EmulatedDetector>& detector);

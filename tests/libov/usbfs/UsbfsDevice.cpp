@@ -4,6 +4,7 @@
 
 #include <linux/usbdevice_fs.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -168,11 +169,10 @@ void UsbfsDevice::handle(UMockdevIoctlClient* client)
         } else if (request == USBDEVFS_SUBMITURB) {
             result = submit(client, arg, &error);
         } else if (reaping) {
-            result = reap(arg, &error);
-            if (result == 0) {
-                reaped.push_back(completed_.front());
-                completed_.pop_front();
-            }
+            Urb urb;
+            result = reap(client, arg, &urb, &error);
+            if (result == 0)
+                reaped.push_back(urb);
         } else if (request == USBDEVFS_DISCARDURB) {
             result = discard(arg, &error);
         } else if (request == USBDEVFS_IOCTL) {
@@ -183,11 +183,6 @@ void UsbfsDevice::handle(UMockdevIoctlClient* client)
         } else {
             result = -1;
             error = ENOTTY;
-        }
-        if (result == 0 && !reaped.empty() && reaped.front().iso && unplugAfter_ > 0 &&
-            counts_.isoReaped >= unplugAfter_) {
-            unplugAfter_ = -1;
-            unplugLocked();
         }
     }
     umockdev_ioctl_client_complete(client, result, error);
@@ -341,6 +336,12 @@ long UsbfsDevice::submitIso(Urb& urb, int* error)
         *error = EINVAL;
         return -1;
     }
+    if (unplugAt_ > 0 && counts_.isoSubmitted + 1 >= unplugAt_) {
+        unplugAt_ = -1;
+        unplugLocked();
+        *error = ENODEV;
+        return -1;
+    }
     ovusb::EmulatedStream& stream = detector_->stream();
     const bool sameShape = runPackets_ == packets && runPacketSize_ == static_cast<int>(size) &&
                            runEndpoint_ == u->endpoint;
@@ -424,17 +425,23 @@ void UsbfsDevice::complete(Urb& urb, int status)
     completed_.push_back(urb);
 }
 
-long UsbfsDevice::reap(UMockdevIoctlData* arg, int* error)
+long UsbfsDevice::reap(UMockdevIoctlClient* client, UMockdevIoctlData* arg, Urb* reaped,
+                       int* error)
 {
-    // The device serves queued isochronous URBs in turn, as fast as they
-    // are collected (the stream paces itself when asked to).
-    if (completed_.empty() && !pendingIso_.empty() && !unplugged_) {
+    // Each file reaps its own URBs only, as each has its own queue in the
+    // kernel. The device serves queued isochronous URBs in turn, as fast as
+    // they are collected (the stream paces itself when asked to).
+    auto mine = [client](const Urb& urb) { return urb.owner == client; };
+    auto done = std::find_if(completed_.begin(), completed_.end(), mine);
+    if (done == completed_.end() && !pendingIso_.empty() && !unplugged_ &&
+        pendingIso_.front().owner == client) {
         Urb urb = pendingIso_.front();
         pendingIso_.pop_front();
         fillIso(urb);
         ++counts_.isoReaped;
+        done = std::find_if(completed_.begin(), completed_.end(), mine);
     }
-    if (completed_.empty()) {
+    if (done == completed_.end()) {
         *error = unplugged_ ? ENODEV : EAGAIN;
         if (unplugged_)
             ++counts_.goneAnswers;
@@ -445,8 +452,10 @@ long UsbfsDevice::reap(UMockdevIoctlData* arg, int* error)
         *error = EFAULT;
         return -1;
     }
-    umockdev_ioctl_data_set_ptr(slot, 0, completed_.front().urb);
+    umockdev_ioctl_data_set_ptr(slot, 0, done->urb);
     g_object_unref(slot);
+    *reaped = *done;
+    completed_.erase(done);
     return 0;
 }
 
@@ -599,10 +608,10 @@ bool UsbfsDevice::unplugged() const
     return unplugged_;
 }
 
-void UsbfsDevice::unplugAfterIsoReaps(int n)
+void UsbfsDevice::unplugAtIsoSubmission(int n)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    unplugAfter_ = n;
+    unplugAt_ = n;
 }
 
 std::vector<WireControl> UsbfsDevice::controlLog() const

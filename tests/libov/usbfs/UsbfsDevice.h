@@ -56,14 +56,15 @@ public:
     // detector stops answering, later ioctls fail with ENODEV.
     void unplug();
     bool unplugged() const;
-    // Pulls the cable right after the n-th isochronous URB of the device was
-    // reaped, so that a test hits the middle of a stream deterministically.
-    void unplugAfterIsoReaps(int n);
+    // Pulls the cable when the host submits its n-th isochronous URB (1 is
+    // the first), which is then refused: a test hits a stream at a chosen
+    // point of the host's own progress.
+    void unplugAtIsoSubmission(int n);
 
     std::vector<WireControl> controlLog() const;
     void clearControlLog();
     UrbCounts counts() const;
-    // The file handle (umockdev client) holding interface 0, if any.
+    // Whether a file handle (umockdev client) holds interface 0.
     bool claimed() const;
 
 private:
@@ -86,7 +87,7 @@ private:
     long submit(UMockdevIoctlClient* client, UMockdevIoctlData* arg, int* error);
     long submitControl(Urb& urb, int* error);
     long submitIso(Urb& urb, int* error);
-    long reap(UMockdevIoctlData* arg, int* error);
+    long reap(UMockdevIoctlClient* client, UMockdevIoctlData* arg, Urb* reaped, int* error);
     long discard(UMockdevIoctlData* arg, int* error);
     long setInterface(UMockdevIoctlClient* client, UMockdevIoctlData* arg, int* error);
     void fillIso(Urb& urb);
@@ -100,11 +101,11 @@ private:
 
     mutable std::mutex mutex_;
     bool unplugged_ = false;
-    int unplugAfter_ = -1;
+    int unplugAt_ = -1;
     UMockdevIoctlClient* claimant_ = nullptr;
     int alt_ = 0;
     std::deque<Urb> pendingIso_;  // in submission order: the device fills them in turn
-    std::deque<Urb> completed_;   // waiting to be reaped, in completion order
+    std::deque<Urb> completed_;   // waiting to be reaped by their file, in completion order
     size_t queuedBytes_ = 0;
     // The stream's run: its slots stand for the iso URBs in flight.
     bool runPrepared_ = false;
