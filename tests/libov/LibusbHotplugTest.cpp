@@ -48,6 +48,15 @@ protected:
         }
         LibusbBridgeFixture::TearDown();
     }
+    // A context of the test's own, with a callback for the detectors' vendor.
+    bool watch(Seen* seen)
+    {
+        return libusb_init(&context) == 0 &&
+               libusb_hotplug_register_callback(
+                   context, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT,
+                   LIBUSB_HOTPLUG_NO_FLAGS, OV_VID, LIBUSB_HOTPLUG_MATCH_ANY,
+                   LIBUSB_HOTPLUG_MATCH_ANY, onHotplug, seen, &handle) == LIBUSB_SUCCESS;
+    }
     // Runs libusb's events (where callbacks are called) until the condition holds.
     bool eventuallyHandling(const std::function<bool()>& condition)
     {
@@ -58,6 +67,7 @@ protected:
         });
     }
 
+    Seen seen;  // outlives the context, whose callback writes it
     libusb_context* context = nullptr;
     libusb_hotplug_callback_handle handle = 0;
 };
@@ -67,13 +77,7 @@ TEST_F(LibusbHotplug, ArrivalAndRemovalReachTheCallbacksAndTheList)
     ASSERT_NE(libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG), 0);
     bridge->plug(detector("QRD80-D0003-IC7"), 2, {3});
     startLibusb();
-    ASSERT_EQ(libusb_init(&context), 0);
-    Seen seen;
-    ASSERT_EQ(libusb_hotplug_register_callback(
-                  context, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT,
-                  LIBUSB_HOTPLUG_NO_FLAGS, OV_VID, LIBUSB_HOTPLUG_MATCH_ANY,
-                  LIBUSB_HOTPLUG_MATCH_ANY, onHotplug, &seen, &handle),
-              LIBUSB_SUCCESS);
+    ASSERT_TRUE(watch(&seen));
     EXPECT_EQ(listed(), 1);
 
     // A second detector arrives, on a lower port of the same bus.
@@ -108,13 +112,7 @@ TEST_F(LibusbHotplug, ADeviceOfAnotherMakerArrivesUnnoticed)
 {
     bridge->plug(detector(), 2, {3});
     startLibusb();
-    ASSERT_EQ(libusb_init(&context), 0);
-    Seen seen;
-    ASSERT_EQ(libusb_hotplug_register_callback(
-                  context, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT,
-                  LIBUSB_HOTPLUG_NO_FLAGS, OV_VID, LIBUSB_HOTPLUG_MATCH_ANY,
-                  LIBUSB_HOTPLUG_MATCH_ANY, onHotplug, &seen, &handle),
-              LIBUSB_SUCCESS);
+    ASSERT_TRUE(watch(&seen));
     ovusb::EmulatedDeviceSpec foreign = detector();
     foreign.vendorId = 0x1234;
     bridge->plug(foreign, 1, {1}, true);

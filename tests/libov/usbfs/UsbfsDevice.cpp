@@ -42,6 +42,18 @@ UMockdevIoctlData* resolve(UMockdevIoctlData* parent, size_t offset, size_t len)
     return child;
 }
 
+// The unsigned int an argument points to; `otherwise` when it cannot be read.
+unsigned int readNumber(UMockdevIoctlData* arg, unsigned int otherwise)
+{
+    UMockdevIoctlData* what = resolve(arg, 0, sizeof(unsigned int));
+    if (!what)
+        return otherwise;
+    unsigned int value = 0;
+    std::memcpy(&value, what->data, sizeof value);
+    g_object_unref(what);
+    return value;
+}
+
 }  // namespace
 
 UsbfsDevice::UsbfsDevice(std::shared_ptr<ovusb::EmulatedDetector> detector)
@@ -133,12 +145,7 @@ void UsbfsDevice::handle(UMockdevIoctlClient* client)
             if (what)
                 g_object_unref(what);
         } else if (request == USBDEVFS_RELEASEINTERFACE) {
-            UMockdevIoctlData* what = resolve(arg, 0, sizeof(unsigned int));
-            unsigned int interface = 1;
-            if (what) {
-                std::memcpy(&interface, what->data, sizeof interface);
-                g_object_unref(what);
-            }
+            const unsigned int interface = readNumber(arg, 1);
             if (interface != 0 || claimant_ != client) {
                 result = -1;
                 error = EINVAL;
@@ -151,12 +158,7 @@ void UsbfsDevice::handle(UMockdevIoctlClient* client)
         } else if (request == USBDEVFS_SETINTERFACE) {
             result = setInterface(client, arg, &error);
         } else if (request == USBDEVFS_CLEAR_HALT) {
-            UMockdevIoctlData* what = resolve(arg, 0, sizeof(unsigned int));
-            unsigned int ep = 0;
-            if (what) {
-                std::memcpy(&ep, what->data, sizeof ep);
-                g_object_unref(what);
-            }
+            const unsigned int ep = readNumber(arg, ~0u);
             const ovusb::EmulatedEndpointSpec spec = detector_->desc().stream.endpoint;
             const bool known = ep == 0 || (alt_ == 1 && spec.present && ep == spec.address);
             if (!known) {
@@ -522,7 +524,7 @@ long UsbfsDevice::setInterface(UMockdevIoctlClient* client, UMockdevIoctlData* a
     return 0;
 }
 
-void UsbfsDevice::endRun(int status)
+void UsbfsDevice::endPending(int status)
 {
     for (Urb& urb : pendingIso_) {
         usbdevfs_urb* u = urbOf(urb.urb);
@@ -537,6 +539,11 @@ void UsbfsDevice::endRun(int status)
     }
     pendingIso_.clear();
     queuedBytes_ = 0;
+}
+
+void UsbfsDevice::endRun(int status)
+{
+    endPending(status);
     if (runPrepared_)
         detector_->stream().isoRelease();
     runPrepared_ = false;
@@ -587,18 +594,7 @@ void UsbfsDevice::unplugLocked()
     if (unplugged_)
         return;
     unplugged_ = true;
-    for (Urb& urb : pendingIso_) {
-        usbdevfs_urb* u = urbOf(urb.urb);
-        for (int k = 0; k < u->number_of_packets; ++k) {
-            u->iso_frame_desc[k].actual_length = 0;
-            u->iso_frame_desc[k].status = -ESHUTDOWN;
-        }
-        u->actual_length = 0;
-        ++counts_.shutdownReaped;
-        complete(urb, -ESHUTDOWN);
-    }
-    pendingIso_.clear();
-    queuedBytes_ = 0;
+    endPending(-ESHUTDOWN);
     detector_->unplug();
 }
 

@@ -91,6 +91,9 @@ private:
     long discard(UMockdevIoctlData* arg, int* error);
     long setInterface(UMockdevIoctlClient* client, UMockdevIoctlData* arg, int* error);
     void fillIso(Urb& urb);
+    // Ends every isochronous URB in flight with a status (and the stream's
+    // run with endRun).
+    void endPending(int status);
     void endRun(int status);
     void complete(Urb& urb, int status);
     void unplugLocked();
