@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -294,6 +295,37 @@ TEST_F(LibusbStream, ControlRequestsFromASecondThreadDuringAStream)
     EXPECT_EQ(ramp.wrongSizes, 0u);
     EXPECT_GT(reapedDuring, 0);  // the stream ran while the requests went
     EXPECT_EQ(usbfsDevice().controlLog().size() >= 5u * rounds, true);
+}
+
+// A detector that stops sending: the library's wait times out, it cancels
+// every transfer through libusb, collects them and ends the run.
+TEST_F(LibusbStream, ATransferThatNeverCompletesIsCancelledAndTheRunEnds)
+{
+    ov_device* dev = openOne(detector());
+    ASSERT_NE(dev, nullptr);
+    det->stream().timeOutWait(6, false);  // the 7th transfer never completes
+
+    RampCheck ramp;
+    ramp.stopAfter = 100000;  // a bound, should the stall go unnoticed
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ov_start_continuous_transfer(dev, RampCheck::callback, &ramp), OV_ERR_USB);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_STREQ(ov_get_error_string(), "error finishing transfer");
+    // The 5th and 6th transfers were delivered; the wait gave up after 1.5 s.
+    EXPECT_EQ(ramp.packets, 2u * kPacketsPerTransfer);
+    EXPECT_EQ(ramp.bad, 0u);
+    EXPECT_GE(seconds, 1.4);
+    EXPECT_LT(seconds, 30.0);
+    const usbfs::UrbCounts counts = usbfsDevice().counts();
+    EXPECT_GE(counts.isoDiscarded, 1);
+    EXPECT_EQ(counts.isoSubmitted, counts.isoReaped + counts.isoDiscarded);
+
+    // The handle streams again.
+    det->stream().clearFaults();
+    RampCheck again;
+    again.stopAfter = 2 * kPacketsPerTransfer;
+    EXPECT_EQ(ov_start_continuous_transfer(dev, RampCheck::callback, &again), 0);
+    EXPECT_EQ(again.bad, 0u);
 }
 
 // Once libusb has heard of the removal, starting a stream changes no

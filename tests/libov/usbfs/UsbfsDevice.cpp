@@ -389,7 +389,6 @@ void UsbfsDevice::fillIso(Urb& urb)
 {
     ovusb::EmulatedStream& stream = detector_->stream();
     std::vector<ovusb::IsoPacket> packets(static_cast<size_t>(runPackets_));
-    stream.isoWait(urb.slot, 1000);
     const ovusb::IsoFinish finish = stream.isoFinish(urb.slot, packets.data());
     slotBusy_[urb.slot] = false;
     usbdevfs_urb* u = urbOf(urb.urb);
@@ -436,12 +435,18 @@ long UsbfsDevice::reap(UMockdevIoctlClient* client, UMockdevIoctlData* arg, Urb*
     auto mine = [client](const Urb& urb) { return urb.owner == client; };
     auto done = std::find_if(completed_.begin(), completed_.end(), mine);
     if (done == completed_.end() && !pendingIso_.empty() && !unplugged_ &&
-        pendingIso_.front().owner == client) {
-        Urb urb = pendingIso_.front();
-        pendingIso_.pop_front();
-        fillIso(urb);
-        ++counts_.isoReaped;
-        done = std::find_if(completed_.begin(), completed_.end(), mine);
+        pendingIso_.front().owner == client && !pendingIso_.front().stuck) {
+        // A transfer that the stream holds back (a device that stops
+        // answering) stays in flight until the host discards it.
+        if (!detector_->stream().isoWait(pendingIso_.front().slot, 1000)) {
+            pendingIso_.front().stuck = true;
+        } else {
+            Urb urb = pendingIso_.front();
+            pendingIso_.pop_front();
+            fillIso(urb);
+            ++counts_.isoReaped;
+            done = std::find_if(completed_.begin(), completed_.end(), mine);
+        }
     }
     if (done == completed_.end()) {
         *error = unplugged_ ? ENODEV : EAGAIN;
@@ -474,9 +479,11 @@ long UsbfsDevice::discard(UMockdevIoctlData* arg, int* error)
         // The device streamed on; what it sent for this URB is dropped.
         ovusb::EmulatedStream& stream = detector_->stream();
         std::vector<ovusb::IsoPacket> packets(static_cast<size_t>(runPackets_));
-        stream.isoWait(urb.slot, 1000);
+        if (!urb.stuck)
+            stream.isoWait(urb.slot, 1000);
         stream.isoFinish(urb.slot, packets.data());
-        slotBusy_[urb.slot] = false;
+        // A slot the stream still holds stays taken until the run ends.
+        slotBusy_[urb.slot] = stream.isoStillPending(urb.slot);
         usbdevfs_urb* u = urbOf(urb.urb);
         for (int k = 0; k < u->number_of_packets; ++k) {
             u->iso_frame_desc[k].actual_length = 0;

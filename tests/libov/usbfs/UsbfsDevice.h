@@ -75,6 +75,7 @@ private:
         uintptr_t address = 0;                // the URB's address in the caller
         bool iso = false;
         int slot = -1;                        // the stream's slot of an iso URB
+        bool stuck = false;                   // held back by the stream: never completes
         size_t bytes = 0;
     };
 
@@ -90,6 +91,7 @@ private:
     long reap(UMockdevIoctlClient* client, UMockdevIoctlData* arg, Urb* reaped, int* error);
     long discard(UMockdevIoctlData* arg, int* error);
     long setInterface(UMockdevIoctlClient* client, UMockdevIoctlData* arg, int* error);
+    // Completes an iso URB whose stream slot completed.
     void fillIso(Urb& urb);
     // Ends every isochronous URB in flight with a status (and the stream's
     // run with endRun).
