@@ -283,6 +283,9 @@ TEST_F(LibusbStream, ControlRequestsFromASecondThreadDuringAStream)
         ov_port_config c{};
         failures += ov_port_pwm(dev, 1, static_cast<uint32_t>(i), 1000) != 0;
         failures += ov_port_read_config(dev, 1, &c) != 0 || c.high != static_cast<uint32_t>(i);
+        // Listing opens the streaming detector a second time, without claiming.
+        if (i % 10 == 0)
+            failures += listed() != 1;
     }
     const int reapedDuring = usbfsDevice().counts().isoReaped - reapedBefore;
     stop = true;
@@ -295,6 +298,59 @@ TEST_F(LibusbStream, ControlRequestsFromASecondThreadDuringAStream)
     EXPECT_EQ(ramp.wrongSizes, 0u);
     EXPECT_GT(reapedDuring, 0);  // the stream ran while the requests went
     EXPECT_EQ(usbfsDevice().controlLog().size() >= 5u * rounds, true);
+}
+
+// Per-packet results travel through usbfs and libusb to the library: a
+// damaged or babbling packet is skipped and flags the next delivery as lost,
+// a short one is delivered with its own length.
+TEST_F(LibusbStream, PacketStatusesAndLengthsReachTheLibrary)
+{
+    ov_device* dev = openOne(detector());
+    ASSERT_NE(dev, nullptr);
+    constexpr uint64_t first = 4 * kPacketsPerTransfer;  // the first delivered packet
+    det->stream().setPacketStatus(first + 2, -18);      // lost on the bus
+    det->stream().setPacketLength(first + 5, 100);      // 50 words
+    det->stream().setPacketLength(first + 9, 49152 + 2);  // longer than its slot
+
+    struct Delivery {
+        int words;
+        uint16_t firstWord;
+        int lost;
+    };
+    struct Recorder {
+        std::vector<Delivery> got;
+    } recorder;
+    auto callback = [](uint16_t* words, int n, int lost, void* self) {
+        auto* r = static_cast<Recorder*>(self);
+        r->got.push_back({n, words[0], lost});
+        return r->got.size() < 12 ? 1 : 0;
+    };
+    EXPECT_EQ(ov_start_continuous_transfer(dev, callback, &recorder), 0);
+
+    // Sample index of each packet's first word, as the device sent them.
+    auto code = [](uint64_t sample) { return static_cast<uint16_t>(sample & 0x3FFF); };
+    const uint64_t p = kPacketWords;
+    const uint64_t base = first * p;
+    const std::vector<Delivery> want = {
+        {kPacketWords, code(base), 0},               // packet +0
+        {kPacketWords, code(base + p), 0},           // +1; +2 is damaged
+        {kPacketWords, code(base + 3 * p), 1},       // +3
+        {kPacketWords, code(base + 4 * p), 0},       // +4
+        {50, code(base + 5 * p), 0},                 // +5, short
+        {kPacketWords, code(base + 5 * p + 50), 0},  // +6
+        {kPacketWords, code(base + 6 * p + 50), 0},  // +7
+        {kPacketWords, code(base + 7 * p + 50), 0},  // +8; +9 babbles (half a slot of words)
+        {kPacketWords, code(base + 8 * p + 50 + 24576), 1},       // +10
+        {kPacketWords, code(base + 9 * p + 50 + 24576), 0},       // +11
+        {kPacketWords, code(base + 10 * p + 50 + 24576), 0},      // +12
+        {kPacketWords, code(base + 11 * p + 50 + 24576), 0},      // +13
+    };
+    ASSERT_EQ(recorder.got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(recorder.got[i].words, want[i].words) << "delivery " << i;
+        EXPECT_EQ(recorder.got[i].firstWord, want[i].firstWord) << "delivery " << i;
+        EXPECT_EQ(recorder.got[i].lost, want[i].lost) << "delivery " << i;
+    }
 }
 
 // A detector that stops sending: the library's wait times out, it cancels
