@@ -561,7 +561,9 @@ void UsbfsDevice::vanished(UMockdevIoctlClient* client)
     std::deque<Urb> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        // Closing the file ends its URBs and gives its interface back.
+        // Closing the file ends its URBs and gives its interface back, as in
+        // the kernel. (umockdev 0.17 does not report closes of a device file
+        // on our image; libusb releases the interface itself before it closes.)
         bool ownsRun = false;
         for (const Urb& urb : pendingIso_)
             ownsRun = ownsRun || urb.owner == client;
