@@ -121,8 +121,28 @@ constexpr auto kReapTime = std::chrono::milliseconds(2000);
 
 }  // namespace
 
+bool LibusbDevice::attached() const
+{
+    libusb_device* mine = libusb_get_device(handle_);
+    libusb_device** list = nullptr;
+    const ssize_t n = libusb_get_device_list(context_->get(), &list);
+    if (n < 0)
+        return true;  // cannot tell: let the request itself fail
+    bool found = false;
+    for (ssize_t i = 0; i < n && !found; ++i)
+        found = list[i] == mine;
+    libusb_free_device_list(list, 1);
+    return found;
+}
+
 bool LibusbDevice::setAltSetting(int alt)
 {
+    // libusb 1.0.26 releases a lock it never took when asked this for a
+    // device whose removal it has heard of, and the handle's close then
+    // aborts the program: a detector unplugged while streaming must not
+    // take the program down. Ask only while the device is still attached.
+    if (!attached())
+        return false;
     if (libusb_set_interface_alt_setting(handle_, 0, alt) != 0)
         return false;
     alt_ = alt;

@@ -66,6 +66,8 @@ public:
 private:
     LibusbDevice(std::shared_ptr<LibusbContext> context, libusb_device_handle* handle);
     bool validSlot(int slot) const { return slot >= 0 && slot < isoSlotCount_; }
+    // Whether libusb still lists the device (it drops it on a removal event).
+    bool attached() const;
 
     std::shared_ptr<LibusbContext> context_;
     libusb_device_handle* handle_;
