@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <string>
@@ -283,6 +284,7 @@ TEST_F(EmulatedStreamTest, SlowRatesEndAtTheWaitsTimeOut)
         }).detach();
         if (result.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
             ADD_FAILURE() << "rate " << rate << ": the stream did not end within 120 s";
+            std::fflush(stdout);
             std::_Exit(1);  // the stream thread still holds the device
         }
         const auto [rc, out] = result.get();
