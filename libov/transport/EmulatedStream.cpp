@@ -142,7 +142,7 @@ int EmulatedStream::isoBegin(int slot, uint8_t* buffer)
     } else if (auto fault = beginFaults_.find(transfer); fault != beginFaults_.end()) {
         status = fault->second;
     } else if (slots_[slot].state == SlotState::Queued || slots_[slot].state == SlotState::Stuck ||
-               slots_[slot].state == SlotState::Aborting) {
+               slots_[slot].state == SlotState::Aborting || onItsWay(slots_[slot], Clock::now())) {
         status = kIsoStatusBusy;
     }
     record(StreamOp::Begin, slot, static_cast<int64_t>(transfer), status == 0);
