@@ -85,10 +85,61 @@ ArrayFile::~ArrayFile()
     ArrayFile::close();
 }
 
+void ArrayFile::fail(const QString& what)
+{
+    if (m_failure.isEmpty())
+        m_failure = what;
+}
+
+QString ArrayFile::shapeProblem(bool mat) const
+{
+    if (m_shape.isEmpty())
+        return QStringLiteral("the array has no dimensions");
+    for (qint64 d : m_shape) {
+        if (d < 0)
+            return QStringLiteral("a dimension is negative");
+    }
+    /* Counted with overflow checks: nothing below may multiply dimensions
+     * that have not passed here. */
+    qint64 bytes = elementSize(m_dtype) > 0 ? elementSize(m_dtype) : 1;
+    for (qint64 d : m_shape) {
+        if (__builtin_mul_overflow(bytes, d, &bytes))
+            return QStringLiteral("it holds more bytes than a file can");
+    }
+    if (isTextName(m_name) && columns() == 0 && rows() > 0)
+        return QStringLiteral("rows without columns have no text");
+    /* Every count in a MAT header is 32 bits wide: an array beyond that
+     * would get a header that describes another array. */
+    const qint64 int32Max = std::numeric_limits<int32_t>::max();
+    const qint64 uint32Max = std::numeric_limits<uint32_t>::max();
+    if (mat && (rows() > int32Max || columns() > int32Max || bytes > uint32Max - 56))
+        return QStringLiteral("array too large for a MAT file: %1 x %2").arg(rows()).arg(columns());
+    return QString();
+}
+
+bool ArrayFile::refuseShape(bool mat)
+{
+    const QString problem = shapeProblem(mat);
+    if (problem.isEmpty())
+        return false;
+    QStringList dims;
+    for (qint64 d : m_shape)
+        dims << QString::number(d);
+    const QString what = QStringLiteral("cannot save an array of shape (%1) to %2: %3")
+                             .arg(dims.join(QLatin1String(", ")), m_name, problem);
+    qCritical() << qPrintable(what);
+    fail(what);
+    return true;
+}
+
 int ArrayFile::openWithHeader()
 {
+    /* Before the open, so that a refused array leaves an existing file be. */
+    if (refuseShape(isMatName(m_name)))
+        return -1;
     if (!open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning() << "failed to open " << m_name;
+        fail(QStringLiteral("cannot open %1: %2").arg(m_name, errorString()));
         return -1;
     }
     if (isNpyName(m_name))
@@ -98,13 +149,25 @@ int ArrayFile::openWithHeader()
     return 1;
 }
 
+bool ArrayFile::writeHeaderBytes(const char* data, qint64 len)
+{
+    if (write(data, len) == len)
+        return true;
+    qWarning() << "error during write";
+    fail(QStringLiteral("cannot write the header of %1: %2").arg(m_name, errorString()));
+    return false;
+}
+
 int ArrayFile::writeNpyHeader()
 {
     static const char* const descriptors[] = {"<u1", "<f4", "<f8"};
     if (m_dtype < 0 || m_dtype > 2) {
         qCritical() << "unknown dtype" << m_dtype;
+        fail(QStringLiteral("cannot save %1: unknown element type %2").arg(m_name).arg(m_dtype));
         return -1;
     }
+    if (refuseShape(false))
+        return -1;
     QStringList dims;
     for (qint64 d : m_shape)
         dims << QString::number(d);
@@ -117,10 +180,15 @@ int ArrayFile::writeNpyHeader()
     const int used = header.size() + 10;
     const int padding = (used + 15) / 16 * 16 - used;
     header.insert(header.size() - 1, QByteArray(padding, ' '));
+    if (header.size() > 0xFFFF) {
+        qCritical() << "shape too long for an NPY header";
+        fail(QStringLiteral("cannot save %1: too many dimensions for an NPY header").arg(m_name));
+        return -1;
+    }
     char preamble[10] = {char(0x93), 'N', 'U', 'M', 'P', 'Y', 1, 0, 0, 0};
     putU16(preamble + 8, uint16_t(header.size()));
-    write(preamble, sizeof preamble);
-    write(header);
+    if (!writeHeaderBytes(preamble, sizeof preamble) || !writeHeaderBytes(header.constData(), header.size()))
+        return -1;
     return 0;
 }
 
@@ -131,19 +199,20 @@ int ArrayFile::writeMatHeader()
     static const uint32_t matType[] = {2, 7, 9};     /* miUINT8, miSINGLE, miDOUBLE */
     if (m_dtype < 0 || m_dtype > 2) {
         qCritical() << "unknown dtype" << m_dtype;
+        fail(QStringLiteral("cannot save %1: unknown element type %2").arg(m_name).arg(m_dtype));
         return -1;
     }
+    if (refuseShape(true))
+        return -1;
+    /* MAT stores a matrix column by column while rows come in: an array of
+     * several columns is stored transposed, each row handed over becoming
+     * one MAT column, so that it is written as it comes. */
     const qint64 rows = this->rows();
     const qint64 cols = this->columns();
-    const qint64 int32Max = std::numeric_limits<int32_t>::max();
+    const qint64 matRows = cols > 1 ? cols : rows;
+    const qint64 matCols = cols > 1 ? rows : cols;
+    /* The shape check has bounded these to 32 bits. */
     const qint64 dataBytes = rows * cols * elementSize(m_dtype);
-    /* Every count in the header is 32 bits wide: an array beyond that would
-     * get a header that describes another array. */
-    if (rows < 0 || cols < 0 || rows > int32Max || cols > int32Max
-        || dataBytes + 56 > qint64(std::numeric_limits<uint32_t>::max())) {
-        qCritical() << "array too large for a MAT file:" << rows << "x" << cols;
-        return -1;
-    }
     char h[192] = {};
     const char text[] = "MATLAB 5.0 MAT-file, saved from Orvantec Tessivane.";
     std::memcpy(h, text, sizeof text - 1);
@@ -157,20 +226,14 @@ int ArrayFile::writeMatHeader()
     h[144] = char(matClass[m_dtype]);
     putU32(h + 152, 5);                        /* miINT32: dimensions */
     putU32(h + 156, 8);
-    putU32(h + 160, uint32_t(rows));
-    putU32(h + 164, uint32_t(cols));
+    putU32(h + 160, uint32_t(matRows));
+    putU32(h + 164, uint32_t(matCols));
     putU32(h + 168, 1);                        /* miINT8: name */
     putU32(h + 172, 8);
     std::memcpy(h + 176, "ov_array", 8);
     putU32(h + 184, matType[m_dtype]);
     putU32(h + 188, uint32_t(dataBytes));
-    write(h, sizeof h);
-    if (cols > 1) {
-        m_gatherMat = true;
-        m_matData.assign(size_t(dataBytes), 0);
-        m_matElements = 0;
-    }
-    return 0;
+    return writeHeaderBytes(h, sizeof h) ? 0 : -1;
 }
 
 qint64 ArrayFile::writeData(const void* data, qint64 len)
@@ -181,22 +244,25 @@ qint64 ArrayFile::writeData(const void* data, qint64 len)
         qDebug() << "writing to: " << m_name << "_dtype:" << m_dtype;
         if (elementSize(m_dtype) == 0) {
             qCritical() << "unknown dtype" << m_dtype;
+            fail(QStringLiteral("cannot save %1: unknown element type %2").arg(m_name).arg(m_dtype));
             return -1;
         }
         return writeText(bytes, len);
     }
-    if (m_gatherMat)
-        return gatherMatColumns(bytes, len);
     return writeRaw(bytes, len);
 }
 
 qint64 ArrayFile::writeRaw(const char* data, qint64 len)
 {
     const qint64 written = len > 0 ? write(data, len) : 0;
-    if (written < 0)
+    if (written < 0) {
         qWarning() << "error during write";
-    else if (written < len)
+        fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
+    } else if (written < len) {
         qWarning() << "incomplete write," << written << "/" << len << m_name;
+        fail(QStringLiteral("cannot write %1: only %2 of %3 bytes written (%4)")
+                 .arg(m_name).arg(written).arg(len).arg(errorString()));
+    }
     qDebug() << "wrote " << written << " bytes to " << fileName();
     return written;
 }
@@ -241,39 +307,29 @@ qint64 ArrayFile::writeText(const char* data, qint64 len)
     flush();
     if (failed) {
         qWarning() << "error during write";
+        fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
         return -1;
     }
     return m_dtype == Uint8 ? i : i * es;
 }
 
-qint64 ArrayFile::gatherMatColumns(const char* data, qint64 len)
+bool ArrayFile::finish()
 {
-    const int es = elementSize(m_dtype);
-    const qint64 rows = this->rows();
-    const qint64 cols = this->columns();
-    const qint64 total = rows * cols;
-    const qint64 count = len / es;
-    qint64 i = 0;
-    for (; i < count && m_matElements < total; ++i, ++m_matElements) {
-        const qint64 r = m_matElements / cols;
-        const qint64 c = m_matElements % cols;
-        std::memcpy(m_matData.data() + (c * rows + r) * es, data + i * es, size_t(es));
+    if (isOpen()) {
+        /* The last bytes may still sit in the file's buffer: a full disk
+         * shows only here. */
+        unsetError();
+        const bool flushed = flush();
+        QFile::close();
+        if (!flushed || error() != QFileDevice::NoError) {
+            qWarning() << "error while closing" << m_name << ":" << errorString();
+            fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
+        }
     }
-    return i * es;
-}
-
-void ArrayFile::finishMat()
-{
-    if (!m_gatherMat)
-        return;
-    m_gatherMat = false;
-    writeRaw(m_matData.data(), qint64(m_matData.size()));
-    std::vector<char>().swap(m_matData);
+    return !failed();
 }
 
 void ArrayFile::close()
 {
-    if (isOpen())
-        finishMat();
-    QFile::close();
+    finish();
 }

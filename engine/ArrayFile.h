@@ -11,8 +11,14 @@
  * Writes one two-dimensional array of unsigned bytes, floats or doubles to a
  * file whose name picks the form: ".npy" (NPY 1.0), ".mat" (MAT-file v5),
  * ".txt" (text: ", " between values, CR LF after each row) or anything else
- * (raw little-endian samples). The caller opens the file, which writes the
- * header, then hands the data over row by row in one or more pieces.
+ * (raw little-endian samples). The caller opens the file, which checks the
+ * shape and writes the header, then hands the data over row by row in one or
+ * more pieces, and ends with finish(), which says whether everything reached
+ * the file; failure() then says what failed.
+ *
+ * Every form is written as it comes, nothing is gathered: a MAT file of more
+ * than one column holds the array transposed (one MAT column per row handed
+ * over, so a reader gets columns x rows), since MAT stores column by column.
  */
 class ArrayFile : public QFile {
 public:
@@ -22,17 +28,23 @@ public:
     ArrayFile(const QString& name, int dtype, QVector<qint64> shape);
     ~ArrayFile() override;
 
-    /* Opens for writing (truncating) and writes the header the name asks
-     * for: -1 when the file cannot be opened, the header writer's result
-     * for ".npy" and ".mat", 1 for the other forms. */
+    /* Checks the shape, opens for writing (truncating) and writes the header
+     * the name asks for: -1 when the shape is refused or the file cannot be
+     * opened or written, the header writer's result for ".npy" and ".mat",
+     * 1 for the other forms. A refused shape leaves any file untouched. */
     int openWithHeader();
     int writeNpyHeader();
     int writeMatHeader();
     /* Writes len bytes of array data in the form the name asks for; gives the
      * count written (values for byte text, bytes otherwise) or -1. */
     qint64 writeData(const void* data, qint64 len);
-    /* Finishes a MAT matrix that is still being gathered, then closes. */
+    /* Flushes and closes; false when the file did not get everything. */
+    bool finish();
     void close() override;
+
+    /* What failed first, in words (empty while nothing has). */
+    QString failure() const { return m_failure; }
+    bool failed() const { return !m_failure.isEmpty(); }
 
     static bool isNpyName(const QString& name) { return name.endsWith(QLatin1String(".npy")); }
     static bool isMatName(const QString& name) { return name.endsWith(QLatin1String(".mat")); }
@@ -44,20 +56,20 @@ public:
     qint64 columns() const { return m_shape.value(1); }
 
 private:
+    /* Why this shape cannot be written in this file's form (mat: also as a
+     * MAT matrix); empty when it can. refuseShape says it and gives true. */
+    QString shapeProblem(bool mat) const;
+    bool refuseShape(bool mat);
     qint64 writeText(const char* data, qint64 len);
     qint64 writeRaw(const char* data, qint64 len);
-    qint64 gatherMatColumns(const char* data, qint64 len);
-    void finishMat();
+    /* Writes a header's bytes; false (and the failure kept) when they did not go. */
+    bool writeHeaderBytes(const char* data, qint64 len);
+    void fail(const QString& what);
 
     QString m_name;
     int m_dtype;
     QVector<qint64> m_shape;
-    /* A MAT matrix is stored column by column while callers hand rows over:
-     * an array of more than one column is gathered here and written,
-     * transposed, when the file is closed. */
-    bool m_gatherMat = false;
-    std::vector<char> m_matData;
-    qint64 m_matElements = 0;
+    QString m_failure;
 };
 
 #endif // ARRAYFILE_H

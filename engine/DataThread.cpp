@@ -71,29 +71,61 @@ void DataThread::setFramesize(uint framesize)
 
 void DataThread::stop()
 {
-    m_running.store(0);
-    /* Also seen by a run that has not begun yet: start() clears it. */
+    /* Kept until a run sees it, so that a stop before start() (whose
+     * interruption flag start() clears) is not lost. */
+    m_stopRequested.store(1);
     requestInterruption();
 }
 
 bool DataThread::keepRunning() const
 {
-    return m_running.load(std::memory_order_relaxed) && !isInterruptionRequested();
+    return !m_stopRequested.load(std::memory_order_relaxed) && !isInterruptionRequested();
 }
 
 void DataThread::run()
 {
     qDebug() << "in thread";
+    runLoop();
+    /* The stop is spent: a later start() runs again. */
+    m_stopRequested.store(0);
+}
+
+bool DataThread::frameFits(const RingBuffer& buffer, int n, int ss)
+{
+    const qint64 bytes = buffer.bsize();
+    const qint64 frameBytes = qint64(n) * ss;
+    const bool fits = n > 0 && ss > 0 && frameBytes <= bytes && bytes % frameBytes == 0;
+    /* Said once per frame size and buffer size, not at every poll. */
+    if (!fits && (!m_misfitReported || m_misfitFrame != n || m_misfitBytes != bytes)) {
+        qWarning() << "DataThread: frames of" << n << "samples do not fit the buffer of"
+                   << (ss > 0 ? bytes / ss : 0) << "samples; no frames are taken until they do";
+    }
+    m_misfitReported = !fits;
+    m_misfitFrame = n;
+    m_misfitBytes = bytes;
+    return fits;
+}
+
+void DataThread::runLoop()
+{
     RingBuffer* buffer = m_inbuff.load();
+    if (!keepRunning()) {
+        qDebug() << "stopped before it ran";
+        return;
+    }
     if (!buffer) {
         qWarning() << "No buffer set for thread";
         return;
     }
-    m_running.store(1);
+    m_misfitReported = false;
     while (keepRunning()) {
         const int ss = buffer->samplesize();
         const int n = int(framesize());
-        const qint64 available = ss > 0 ? buffer->getByteSize(1) / ss : 0;
+        if (!frameFits(*buffer, n, ss)) {
+            msleep(1);
+            continue;
+        }
+        const qint64 available = buffer->getByteSize(1) / ss;
         if (available > 2 * qint64(n)) {
             /* Behind: drop one frame unread. */
             if (buffer->requestFrame(1, n, ss))

@@ -1,7 +1,6 @@
 #include "ExpressionInterpreter.h"
 
 #include <clocale>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,45 +17,53 @@ constexpr int kMaxDepth = 256;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
+/* The counting functions work in doubles over their whole range: their
+ * arguments are truncated to whole numbers, and a result beyond the largest
+ * double is infinity. */
 double factorial(double a)
 {
     if (std::isnan(a) || a < 0.0)
         return kNaN;
-    if (a > UINT_MAX)
+    /* 171! is beyond the largest double. */
+    const double n = std::floor(a);
+    if (n > 170.0)
         return kInf;
-    const unsigned int n = static_cast<unsigned int>(a);
-    unsigned long result = 1;
-    for (unsigned long i = 1; i <= n; ++i) {
-        if (i > ULONG_MAX / result)
-            return kInf;
+    double result = 1.0;
+    for (double i = 2.0; i <= n; i += 1.0)
         result *= i;
-    }
-    return double(result);
+    return result;
 }
 
 double combinations(double n, double r)
 {
     if (std::isnan(n) || std::isnan(r) || n < 0.0 || r < 0.0 || n < r)
         return kNaN;
-    if (n > UINT_MAX || r > UINT_MAX)
-        return kInf;
-    const unsigned long un = static_cast<unsigned int>(n);
-    unsigned long ur = static_cast<unsigned int>(r);
-    if (ur > un / 2)
-        ur = un - ur;
-    unsigned long result = 1;
-    for (unsigned long i = 1; i <= ur; ++i) {
-        if (result > ULONG_MAX / (un - ur + i))
-            return kInf;
-        result *= un - ur + i;
-        result /= i;
+    n = std::floor(n);
+    r = std::floor(r);
+    if (r > n - r)
+        r = n - r;
+    /* Each step's partial result is itself a binomial coefficient, so the
+     * loop ends at infinity within about 520 steps. */
+    double result = 1.0;
+    for (double i = 1.0; i <= r && !std::isinf(result); i += 1.0) {
+        const double factor = n - r + i;
+        const double product = result * factor;
+        result = std::isinf(product) ? result * (factor / i) : product / i;
     }
-    return double(result);
+    return result;
 }
 
 double permutations(double n, double r)
 {
-    return combinations(n, r) * factorial(r);
+    if (std::isnan(n) || std::isnan(r) || n < 0.0 || r < 0.0 || n < r)
+        return kNaN;
+    n = std::floor(n);
+    r = std::floor(r);
+    /* At most 171 factors before infinity: the result is at least r!. */
+    double result = 1.0;
+    for (double i = 0.0; i < r && !std::isinf(result); i += 1.0)
+        result *= n - i;
+    return result;
 }
 
 double constantPi() { return 3.14159265358979323846; }

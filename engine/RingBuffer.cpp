@@ -80,8 +80,15 @@ void* RingBuffer::requestFrame(uint pid, int n, int samplesize)
         return nullptr;
     }
     const qint64 frameBytes = qint64(n) * samplesize;
-    if (frameBytes <= 0 || frameBytes > INT_MAX) {
-        qCritical() << "framesize doesn't divide buffer size: " << n << ", " << size();
+    if (frameBytes <= 0) {
+        qCritical() << "ringbuffer: empty frame requested at pointer" << pid << ":" << n
+                    << "samples of" << samplesize << "bytes";
+        return nullptr;
+    }
+    /* A buffer without a store has nothing to give, silently (see setBsize). */
+    if ((bsize() > 0 && frameBytes > bsize()) || frameBytes > INT_MAX) {
+        qCritical() << "ringbuffer: frame of" << n << "samples of" << samplesize
+                    << "bytes at pointer" << pid << "is larger than the buffer of" << bsize() << "bytes";
         return nullptr;
     }
     /* Reserve first, then look at the reshaping flag: a resize raises the
@@ -90,6 +97,11 @@ void* RingBuffer::requestFrame(uint pid, int n, int samplesize)
     p.reserved.store(int(frameBytes), std::memory_order_seq_cst);
     if (m_reshaping.load(std::memory_order_seq_cst)) {
         p.reserved.store(0, std::memory_order_relaxed);
+        /* Once per resize: the caller polls, and its thread must not log
+         * per frame. */
+        if (!m_reshapeReported.exchange(1, std::memory_order_relaxed))
+            qWarning() << "ringbuffer: frame requested at pointer" << pid
+                       << "while the buffer is being resized; none given until it is done";
         return nullptr;
     }
     const qint64 bytes = bsize();
@@ -293,6 +305,7 @@ bool RingBuffer::skipToNewest(uint pid, qint64 keepSamples, int frameSamples)
 
 bool RingBuffer::beginReshape(const char* what)
 {
+    m_reshapeReported.store(0, std::memory_order_relaxed);
     m_reshaping.store(1, std::memory_order_seq_cst);
     const auto deadline = std::chrono::steady_clock::now() + kReshapeWait;
     const uint n = npointers();
@@ -501,7 +514,7 @@ int RingBuffer::reservation(uint pid) const
     return pid < npointers() ? pointer(pid).reserved.load(std::memory_order_relaxed) : 0;
 }
 
-void RingBuffer::save(QUrl url)
+bool RingBuffer::save(QUrl url)
 {
     const uint n = npointers();
     for (uint i = 0; i < n; ++i) {
@@ -522,18 +535,32 @@ void RingBuffer::save(QUrl url)
         break;
     default:
         qWarning() << "unknown sample size";
-        return;
+        setSaveError(QStringLiteral("cannot save %1: unknown sample size %2").arg(path).arg(samplesize()));
+        return false;
     }
     const qint64 ss = samplesize();
     const bool wrapped = filled();
     const qint64 head = storeOffset(0);
     const qint64 count = wrapped ? size() : head / ss;
     ArrayFile file(path, type, {count});
-    file.openWithHeader();
     const char* store = storeStart();
-    /* Oldest first: after a wrap the oldest sample sits at the writer. */
-    if (wrapped)
-        file.writeData(store + head, bsize() - head);
-    file.writeData(store, head);
-    file.close();
+    /* Oldest first: after a wrap the oldest sample sits at the writer. Every
+     * piece must go whole (the count is in bytes, or values for bytes as
+     * text, which are the same). */
+    bool ok = file.openWithHeader() >= 0;
+    if (ok && wrapped)
+        ok = file.writeData(store + head, bsize() - head) == bsize() - head;
+    if (ok)
+        ok = file.writeData(store, head) == head;
+    ok = file.finish() && ok;
+    setSaveError(ok ? QString() : file.failure());
+    return ok;
+}
+
+void RingBuffer::setSaveError(const QString& error)
+{
+    if (error == m_saveError)
+        return;
+    m_saveError = error;
+    emit saveErrorChanged();
 }

@@ -34,6 +34,8 @@ class RingBuffer : public QObject {
     Q_PROPERTY(int framesize READ framesize WRITE setFramesize NOTIFY framesizeChanged)
     Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
     Q_PROPERTY(qulonglong datalossCount READ datalossCount NOTIFY datalossCountChanged)
+    /* Why the last save() failed, in words; empty after one that succeeded. */
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
     explicit RingBuffer(int samplesize = 4, QObject* parent = nullptr);
@@ -55,7 +57,9 @@ public:
     Q_INVOKABLE int fill() const;
     Q_INVOKABLE void reset();
     Q_INVOKABLE qlonglong getAbsolutePosition(uint pid) const;
-    Q_INVOKABLE void save(QUrl url);
+    /* Writes the samples held, oldest first; false when the file did not
+     * get them all (saveError then says what failed). */
+    Q_INVOKABLE bool save(QUrl url);
 
     /* Puts pid offset samples from the writer's position (negative: behind). */
     void seekFromHead(uint pid, qint64 offset);
@@ -94,6 +98,7 @@ public:
     double rate() const;
     void setRate(double rate);
     qulonglong datalossCount() const;
+    QString saveError() const { return m_saveError; }
 
     /* Inspection of a pointer (tests and diagnostics). */
     qint64 absoluteBytePosition(uint pid) const;
@@ -111,6 +116,7 @@ signals:
     void framesizeChanged();
     void rateChanged();
     void datalossCountChanged();
+    void saveErrorChanged();
 
 protected:
     /* One pointer's state on a cache line of its own, so that threads moving
@@ -135,6 +141,7 @@ protected:
 
 private:
     void writeBsize(qlonglong bytes);
+    void setSaveError(const QString& error);
     qint64 writerFront() const;
     /* Holds new reservations off and waits briefly for held ones to end;
      * false (with the reshaping flag cleared again) when one stays held. */
@@ -149,10 +156,12 @@ private:
     std::atomic<uint> m_npointers{0};
     std::atomic<Pointer*> m_pointers{nullptr};
     std::atomic<int> m_reshaping{0};
+    std::atomic<int> m_reshapeReported{0};  /* a request during this resize was told */
     std::atomic<int> m_filled{0};
     std::atomic<double> m_rate{0.0};
 
     uint m_capacity = 0;  /* entries of the pointer array */
+    QString m_saveError;  /* GUI thread only */
     /* Pointer arrays outgrown by setNpointers; kept until destruction so that
      * a thread still looking at one never reads freed memory. */
     std::vector<std::unique_ptr<Pointer[]>> m_pointerArrays;

@@ -14,6 +14,8 @@ constexpr size_t kMaxLogRecords = size_t(1) << 20;
 constexpr int kMarkerStride = 5120;
 // The control endpoint's packet size at SuperSpeed.
 constexpr uint16_t kControlPacketSize = 512;
+// A paced transfer due this far ahead never arrives (about 30 years).
+constexpr double kNeverSeconds = 1e9;
 
 }  // namespace
 
@@ -28,6 +30,21 @@ void EmulatedStream::record(StreamOp op, int slot, int64_t value, bool ok)
 {
     if (logging_ && log_.size() < kMaxLogRecords)
         log_.push_back(StreamRecord{op, slot, value, ok});
+}
+
+EmulatedStream::Clock::time_point EmulatedStream::dueAt(uint64_t samples) const
+{
+    // A rate of 0 never delivers; beyond a few decades is never either, and
+    // would overflow the clock.
+    const double seconds = sampleRate_ > 0 ? double(samples) / sampleRate_ : kNeverSeconds;
+    if (seconds >= kNeverSeconds)
+        return Clock::time_point::max();
+    return start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+bool EmulatedStream::onItsWay(const Slot& slot, Clock::time_point now) const
+{
+    return paced_ && slot.state == SlotState::Done && slot.due > now;
 }
 
 bool EmulatedStream::setAltSetting(int alt)
@@ -59,8 +76,9 @@ void EmulatedStream::abortEndpoint(uint8_t ep)
     record(StreamOp::Abort, -1, ep, !unplugged_);
     if (unplugged_ || ep != endpoint_)
         return;
+    const Clock::time_point now = Clock::now();
     for (Slot& slot : slots_) {
-        if (slot.state == SlotState::Queued)
+        if (slot.state == SlotState::Queued || onItsWay(slot, now))
             slot.state = SlotState::Cancelled;
         else if (slot.state == SlotState::Stuck && slot.late)
             slot.state = SlotState::Aborting;
@@ -103,6 +121,8 @@ int EmulatedStream::isoPrepare(uint8_t ep, int slots, int packetsPerTransfer, in
     nextPacket_ = 0;
     nextSample_ = 0;
     clockStarted_ = false;
+    pendingLoss_ = 0;
+    lossPending_ = false;
     transfersFilled_ = 0;
     samplesSent_ = 0;
     overflows_ = 0;
@@ -122,7 +142,7 @@ int EmulatedStream::isoBegin(int slot, uint8_t* buffer)
     } else if (auto fault = beginFaults_.find(transfer); fault != beginFaults_.end()) {
         status = fault->second;
     } else if (slots_[slot].state == SlotState::Queued || slots_[slot].state == SlotState::Stuck ||
-               slots_[slot].state == SlotState::Aborting) {
+               slots_[slot].state == SlotState::Aborting || onItsWay(slots_[slot], Clock::now())) {
         status = kIsoStatusBusy;
     }
     record(StreamOp::Begin, slot, static_cast<int64_t>(transfer), status == 0);
@@ -166,17 +186,16 @@ void EmulatedStream::fillTransfer(Slot& s)
     const uint16_t userCode = userCode_.load(std::memory_order_relaxed);
 
     // Paced: while the host had no transfer queued, the device's FIFO filled;
-    // what did not fit is gone, and the next packet carries the marker.
-    bool overflowed = false;
+    // what did not fit is gone, and the next packet that the host searches
+    // for the marker carries it, right after the gap.
     if (paced_ && clockStarted_) {
         const double elapsed = std::chrono::duration<double>(s.begun - start_).count();
         const uint64_t produced = elapsed > 0 ? static_cast<uint64_t>(elapsed * sampleRate_) : 0;
-        if (produced > nextSample_ + spec_.fifoWords) {
-            const uint64_t lost = produced - nextSample_ - spec_.fifoWords;
-            nextSample_ += lost;
-            overflowed = true;
+        const uint64_t held = nextSample_ + pendingLoss_ + spec_.fifoWords;
+        if (produced > held) {
+            pendingLoss_ += produced - held;
+            lossPending_ = true;
             ++overflows_;
-            overflowSamples_ += lost;
         }
     }
 
@@ -192,12 +211,21 @@ void EmulatedStream::fillTransfer(Slot& s)
             if (auto it = packetStatus_.find(packet); it != packetStatus_.end())
                 status = it->second;
         const int words = std::max(0, std::min<int32_t>(bytes, packetSize_) / 2);
+        // Only a packet that the host takes in and searches can tell of a loss.
+        const bool marked = lossPending_ && status == 0 && bytes > 0 && bytes <= packetSize_ &&
+                            words > kMarkerStride;
+        if (marked) {
+            nextSample_ += pendingLoss_;
+            overflowSamples_ += pendingLoss_;
+            pendingLoss_ = 0;
+            lossPending_ = false;
+        }
         uint16_t* out = reinterpret_cast<uint16_t*>(s.buffer + static_cast<size_t>(k) * packetSize_);
         signal_->fill(out, nextSample_, words, pattern, userCode);
 
         uint64_t skipped = 0;
-        if (overflowed && k == 0)
-            writeMarker(out, words, words > kMarkerStride ? words - kMarkerStride : 0, -1);
+        if (marked)
+            writeMarker(out, words, words - kMarkerStride, -1);
         if (!marks_.empty())
             if (auto it = marks_.find(packet); it != marks_.end()) {
                 writeMarker(out, words, it->second.position, it->second.wrongPair);
@@ -209,8 +237,7 @@ void EmulatedStream::fillTransfer(Slot& s)
     samplesSent_ += nextSample_ - firstSample;
     ++transfersFilled_;
     if (paced_)
-        s.due = start_ + std::chrono::duration_cast<Clock::duration>(
-                             std::chrono::duration<double>(double(nextSample_) / sampleRate_));
+        s.due = dueAt(nextSample_);
 
     s.state = SlotState::Done;
     if (auto it = waitFaults_.find(s.transfer); it != waitFaults_.end()) {
@@ -260,18 +287,24 @@ bool EmulatedStream::isoWait(int slot, unsigned timeoutMs)
     case SlotState::Gone: completed = true; break;
     default: completed = false; break;
     }
-    record(StreamOp::Wait, slot, timeoutMs, completed);
     if (completed && s.state == SlotState::Done && paced_) {
         const Clock::time_point due = s.due;
         const uint64_t transfer = s.transfer;
+        const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(timeoutMs);
         lock.unlock();
-        std::this_thread::sleep_until(due);
-        // A cable pulled before the last packet was due: the transfer fails.
+        std::this_thread::sleep_until(std::min(due, limit));
         lock.lock();
-        if (unplugged_ && validSlot(slot) && slots_[slot].transfer == transfer &&
-            slots_[slot].state == SlotState::Done)
+        const bool same = validSlot(slot) && slots_[slot].transfer == transfer &&
+                          slots_[slot].state == SlotState::Done;
+        if (same && unplugged_) {
+            // A cable pulled before the last packet was due: the transfer fails.
             slots_[slot].state = SlotState::Gone;
+        } else if (same && due > limit) {
+            // Not due within the time-out (a slow rate): still on its way.
+            completed = false;
+        }
     }
+    record(StreamOp::Wait, slot, timeoutMs, completed);
     return completed;
 }
 
@@ -280,7 +313,8 @@ bool EmulatedStream::isoStillPending(int slot)
     std::lock_guard<std::mutex> lock(mutex_);
     const bool pending = validSlot(slot) && (slots_[slot].state == SlotState::Queued ||
                                              slots_[slot].state == SlotState::Stuck ||
-                                             slots_[slot].state == SlotState::Aborting);
+                                             slots_[slot].state == SlotState::Aborting ||
+                                             onItsWay(slots_[slot], Clock::now()));
     record(StreamOp::StillPending, slot, 0, pending);
     return pending;
 }
@@ -291,7 +325,7 @@ IsoFinish EmulatedStream::isoFinish(int slot, IsoPacket* packets)
     IsoFinish result = IsoFinish::Failed;
     if (validSlot(slot)) {
         Slot& s = slots_[slot];
-        switch (s.state) {
+        switch (onItsWay(s, Clock::now()) ? SlotState::Queued : s.state) {
         case SlotState::Done:
             std::copy(s.packets.begin(), s.packets.end(), packets);
             if (finishFaults_.count(s.transfer))

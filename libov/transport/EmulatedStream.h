@@ -7,10 +7,13 @@
 // were queued, so the words cost nothing while nobody waits. Paced, a
 // transfer completes when its last sample is due at the device's rate, and a
 // host that leaves no transfer queued for longer than the device's FIFO holds
-// loses samples: the detector then marks the next packet with the loss
-// marker, as the real one does. Unpaced (benchmarks), transfers complete at
-// once. The clock of every time-out is virtual: a wait that is to time out
-// reports so at once.
+// loses samples: the detector then marks the next packet that the host
+// searches for the loss marker (one of more than 5120 words), and the gap
+// lies just before that packet; while no packet can carry the marker nothing
+// is dropped, so no setting loses samples unmarked. A paced wait lasts at
+// most its time-out: a transfer not due by then is still on its way, and an
+// abort cancels it. Unpaced (benchmarks), transfers complete at once. The
+// clock of every injected time-out is virtual: such a wait reports so at once.
 #ifndef OV_EMULATED_STREAM_H
 #define OV_EMULATED_STREAM_H
 
@@ -163,6 +166,10 @@ private:
     };
 
     void record(StreamOp op, int slot, int64_t value, bool ok);
+    // When the sample before `samples` is due (paced runs).
+    Clock::time_point dueAt(uint64_t samples) const;
+    // A paced transfer that is filled but whose last sample is not due yet.
+    bool onItsWay(const Slot& slot, Clock::time_point now) const;
     void fillTransfer(Slot& slot);
     void writeMarker(uint16_t* words, int n, int position, int wrongPair) const;
     void unplugLocked();
@@ -190,6 +197,9 @@ private:
     uint64_t nextSample_ = 0;
     bool clockStarted_ = false;
     Clock::time_point start_;
+    // Samples the FIFO lost that no packet has been marked for yet.
+    uint64_t pendingLoss_ = 0;
+    bool lossPending_ = false;
 
     // Faults.
     std::map<uint64_t, LossMark> marks_;

@@ -3,19 +3,32 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
 namespace ovusb {
 
 namespace {
 
-std::vector<std::string> split(const std::string& text, char separator)
+// The packet's words the host never searches for the loss marker: a paced
+// device that falls behind could not tell it of the loss.
+constexpr unsigned long kUnsearchedPacketWords = 5120;
+// Words per packet that the streaming endpoint carries (49152 bytes).
+constexpr unsigned long kMaxPacketWords = 24576;
+// The listing counts the devices of each class in 8 bits.
+constexpr size_t kMaxDevicesPerClass = 255;
+
+// Empty parts are dropped unless keepEmpty.
+std::vector<std::string> split(const std::string& text, char separator, bool keepEmpty = false)
 {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream stream(text);
     while (std::getline(stream, part, separator))
-        if (!part.empty())
+        if (keepEmpty || !part.empty())
             parts.push_back(part);
+    // getline gives no part after a final separator.
+    if (keepEmpty && !text.empty() && text.back() == separator)
+        parts.emplace_back();
     return parts;
 }
 
@@ -121,7 +134,7 @@ bool applyStreamKey(const std::string& key, const std::string& value, EmulatedSt
             return false;
         return true;
     }
-    if (key == "packet" && parseUnsigned(value, 0x7FFFFFFF, &n) && n > 0)
+    if (key == "packet" && parseUnsigned(value, kMaxPacketWords, &n) && n > 0)
         return stream->packetWords = static_cast<int>(n), true;
     return false;
 }
@@ -152,7 +165,7 @@ bool applyKey(const std::string& key, const std::string& value, EmulatedDeviceSp
         return desc->serial = value, true;
     if (key == "fw")
         return parseVersion(value, &desc->firmware);
-    if (key == "rate" && parseUnsigned(value, 0xFFFFFFFFul, &n))
+    if (key == "rate" && parseUnsigned(value, 0xFFFFFFFFul, &n) && n > 0)
         return desc->sampleRate = static_cast<uint32_t>(n), true;
     if (key == "bits" && parseUnsigned(value, 255, &n))
         return desc->adcBits = static_cast<uint8_t>(n), true;
@@ -182,24 +195,37 @@ bool parseEmulatorConfig(const std::string& text, std::vector<EmulatedDeviceSpec
     }
     if (text == "none")
         return true;
-    for (const std::string& description : split(text, ';')) {
+    auto refuse = [&](const std::string& why) {
+        *error = why;
+        devices->clear();
+        return false;
+    };
+    size_t perClass[2] = {0, 0};
+    for (const std::string& description : split(text, ';', true)) {
         EmulatedDeviceSpec desc;
-        for (const std::string& item : split(description, ',')) {
+        const std::vector<std::string> items = split(description, ',');
+        // An entry without a setting is a slip, not a request for the default.
+        if (items.empty())
+            return refuse("empty emulated device description \"" + description + "\"");
+        for (const std::string& item : items) {
             const auto eq = item.find('=');
             const std::string key = item.substr(0, eq);
             const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
-            if (eq == std::string::npos || !applyKey(key, value, &desc)) {
-                *error = "bad emulated device setting \"" + item + "\"";
-                devices->clear();
-                return false;
-            }
+            if (eq == std::string::npos || !applyKey(key, value, &desc))
+                return refuse("bad emulated device setting \"" + item + "\"");
         }
+        if (desc.stream.paced && desc.stream.packetWords <= static_cast<int>(kUnsearchedPacketWords))
+            return refuse("packet=" + std::to_string(desc.stream.packetWords) +
+                          " cannot carry the loss marker under pacing=real (the host looks for it "
+                          "only in packets of more than " +
+                          std::to_string(kUnsearchedPacketWords) + " words); use pacing=none");
+        if (++perClass[desc.deviceClass] > kMaxDevicesPerClass)
+            return refuse("more than " + std::to_string(kMaxDevicesPerClass) +
+                          " emulated devices in class " + std::to_string(desc.deviceClass));
         devices->push_back(desc);
     }
-    if (devices->empty()) {
-        *error = "no emulated device described";
-        return false;
-    }
+    if (devices->empty())
+        return refuse("no emulated device described");
     return true;
 }
 

@@ -11,7 +11,10 @@
 //   and for the sample stream:
 //     signal=ramp|sine|constant  level=0..16383  amplitude=0..8192  freq=Hz  noise=rms  seed=N
 //     sync=low|high|PERIOD/HIGH[/PHASE]  trig=...   (square waves in samples)
-//     pacing=real|none  packet=WORDS
+//     pacing=real|none  packet=WORDS   (1 to 24576; above 5120 when paced, so that a
+//                                       packet can carry the loss marker)
+//   rate is at least 1; an empty entry is refused; at most 255 devices per class
+//   (the listing counts them in 8 bits).
 // Nothing else is read: no file, no command.
 #ifndef OV_EMULATOR_CONFIG_H
 #define OV_EMULATOR_CONFIG_H

@@ -168,6 +168,9 @@ int main(int argc, char** argv)
         writeArray(dir, manifest, dtype, {37, 5}, 37);
         writeArray(dir, manifest, dtype, {4, 9}, 2);
         writeArray(dir, manifest, dtype, {1, 7}, 1);
+        /* Several columns in MAT, in many pieces and in a few large ones. */
+        writeArray(dir, manifest, dtype, {300, 2}, 300);
+        writeArray(dir, manifest, dtype, {3, 5000}, 2);
     }
     writeWrappedBuffer(dir, manifest);
     writeByteBuffer(dir, manifest);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "ArrayFile.h"
 #include "EquationParser.h"
@@ -134,13 +135,33 @@ TEST_F(ArrayFileTest, MatRefusesCountsBeyond32Bits)
     EXPECT_EQ(log.criticals().filter("array too large for a MAT file").size(), 3);
 }
 
-TEST_F(ArrayFileTest, MatOfSeveralColumnsIsStoredColumnByColumn)
+/* MAT stores column by column: rows handed over become MAT columns, so the
+ * data go out as they come and a reader gets the array transposed. */
+TEST_F(ArrayFileTest, MatOfSeveralColumnsIsWrittenAsItComesTransposed)
 {
     const float rows[2][3] = {{1, 2, 3}, {4, 5, 6}};
     const QByteArray m = write("m.mat", ArrayFile::Float32, {2, 3}, rows, {12, 12});
     ASSERT_EQ(m.size(), 192 + 24);
-    const float columnMajor[6] = {1, 4, 2, 5, 3, 6};
-    EXPECT_EQ(std::memcmp(m.constData() + 192, columnMajor, 24), 0);
+    EXPECT_EQ(u32At(m, 160), 3u);  // MAT rows: the array's columns
+    EXPECT_EQ(u32At(m, 164), 2u);
+    EXPECT_EQ(std::memcmp(m.constData() + 192, rows, 24), 0);
+}
+
+/* Each piece reaches the file when it is handed over: a failure shows in
+ * that writeData's result, not only in a log line at close. */
+TEST_F(ArrayFileTest, MatOfSeveralColumnsReportsAFullDiskAtTheWrite)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(QFile::link("/dev/full", path("full.mat")));
+    MessageLog log;
+    std::vector<double> rows(1000 * 10, 0.5);
+    ArrayFile file(path("full.mat"), ArrayFile::Float64, {1000, 10});
+    ASSERT_EQ(file.openWithHeader(), 0);
+    const qint64 half = qint64(rows.size() / 2 * sizeof(double));
+    EXPECT_LT(file.writeData(rows.data(), half), half);
+    EXPECT_FALSE(file.finish());
+    EXPECT_TRUE(file.failure().contains("No space left on device")) << file.failure().toStdString();
 }
 
 TEST_F(ArrayFileTest, TextRows)
@@ -225,4 +246,93 @@ TEST_F(ArrayFileTest, NumbersIgnoreTheProcessLocale)
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(text, QByteArray("1.5, 1.23457e+06\r\n"));
     EXPECT_EQ(value, 3.0);
+}
+
+/* Nothing is multiplied before the shape has been checked, and a shape that
+ * cannot be written is refused at open, before the file is touched. */
+TEST_F(ArrayFileTest, ShapesAreCheckedAtOpen)
+{
+    const qint64 big = (1LL << 31) - 1;
+    const struct {
+        const char* name;
+        int dtype;
+        QVector<qint64> shape;
+        const char* why;  // null: accepted
+    } rows[] = {
+        {"huge.mat", ArrayFile::Float32, {big, big}, "more bytes than a file can"},
+        {"large.mat", ArrayFile::Uint8, {big, big}, "array too large for a MAT file"},
+        {"overflow.mat", ArrayFile::Float64, {1LL << 62, 4}, "more bytes than a file can"},
+        {"overflow.bin", ArrayFile::Float32, {1LL << 40, 1LL << 40}, "more bytes than a file can"},
+        {"overflow.npy", ArrayFile::Uint8, {1LL << 62, 2, 2}, "more bytes than a file can"},
+        {"nocols.txt", ArrayFile::Float32, {5, 0}, "rows without columns have no text"},
+        {"empty.npy", ArrayFile::Float32, {}, "the array has no dimensions"},
+        {"empty.mat", ArrayFile::Float64, {}, "the array has no dimensions"},
+        {"negative.npy", ArrayFile::Float32, {-1, 3}, "a dimension is negative"},
+        {"negative.txt", ArrayFile::Float32, {3, -2}, "a dimension is negative"},
+        {"negative.bin", ArrayFile::Float32, {-5}, "a dimension is negative"},
+        {"nocols.npy", ArrayFile::Float32, {5, 0}, nullptr},
+        {"norows.txt", ArrayFile::Float32, {0, 0}, nullptr},
+        {"zero.mat", ArrayFile::Float64, {0, 1}, nullptr},
+    };
+    for (const auto& row : rows) {
+        {
+            QFile before(path(row.name));
+            ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+            before.write("keep");
+        }
+        MessageLog log;
+        ArrayFile file(path(row.name), row.dtype, row.shape);
+        const int opened = file.openWithHeader();
+        const bool finished = file.finish();
+        if (row.why) {
+            EXPECT_EQ(opened, -1) << row.name;
+            EXPECT_FALSE(finished) << row.name;
+            EXPECT_TRUE(file.failure().contains(row.why)) << row.name << ": " << file.failure().toStdString();
+            EXPECT_TRUE(file.failure().contains(path(row.name))) << row.name;
+            EXPECT_EQ(contents(row.name), QByteArray("keep")) << row.name;
+        } else {
+            EXPECT_NE(opened, -1) << row.name;
+            EXPECT_TRUE(finished) << row.name << ": " << file.failure().toStdString();
+            EXPECT_NE(contents(row.name), QByteArray("keep")) << row.name;
+        }
+    }
+}
+
+/* Every write, flush and close is checked: a missing folder and a full disk
+ * are failures, each form, with words that say what failed. */
+TEST_F(ArrayFileTest, FailedWritesAndClosesAreReported)
+{
+    const bool haveFull = QFile::exists("/dev/full");
+    const double values[4] = {1, 2, 3, 4};
+    const struct {
+        const char* name;
+        bool full;  // a link to /dev/full, else a file in a missing folder
+        const char* why;
+    } rows[] = {
+        {"missing/a.npy", false, "No such file or directory"},
+        {"missing/a.txt", false, "No such file or directory"},
+        {"full.npy", true, "No space left on device"},
+        {"full.mat", true, "No space left on device"},
+        {"full.txt", true, "No space left on device"},
+        {"full.bin", true, "No space left on device"},
+    };
+    for (const auto& row : rows) {
+        if (row.full) {
+            if (!haveFull)
+                continue;
+            ASSERT_TRUE(QFile::link("/dev/full", path(row.name)));
+        }
+        MessageLog log;
+        ArrayFile file(path(row.name), ArrayFile::Float64, {4});
+        file.openWithHeader();
+        file.writeData(values, sizeof values);
+        EXPECT_FALSE(file.finish()) << row.name;
+        EXPECT_TRUE(file.failure().contains(row.why)) << row.name << ": " << file.failure().toStdString();
+        EXPECT_TRUE(file.failure().contains(path(row.name))) << row.name;
+    }
+    ArrayFile good(path("good.npy"), ArrayFile::Float64, {4});
+    EXPECT_EQ(good.openWithHeader(), 0);
+    EXPECT_EQ(good.writeData(values, sizeof values), qint64(sizeof values));
+    EXPECT_TRUE(good.finish());
+    EXPECT_TRUE(good.failure().isEmpty());
 }

@@ -182,3 +182,51 @@ TEST(DataThread, StopRightAfterStartAndDestructionWhileRunning)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     delete running;  // stops and waits; Qt would abort otherwise
 }
+
+TEST(DataThread, StopBeforeStartIsKept)
+{
+    MultiReadBuffer buffer(4);
+    buffer.setNpointers(2);
+    buffer.setSize(1024);
+    writeFrames<float>(buffer, 64, 2, 0);
+    DataThread thread;
+    thread.setInbuff(&buffer);
+    thread.setFramesize(64);
+    thread.stop();
+    thread.start();
+    EXPECT_TRUE(thread.wait(5000)) << "a stop before start() was lost";
+    EXPECT_EQ(buffer.getByteSize(1), 2 * 64 * 4);  // nothing taken
+    // The stop is spent: the next start runs until stopped again.
+    thread.start();
+    EXPECT_TRUE(waitFor([&] { return buffer.getByteSize(1) == 0; }));
+    EXPECT_FALSE(thread.isFinished());
+    thread.stop();
+    EXPECT_TRUE(thread.wait(5000));
+}
+
+/* A frame size the buffer cannot be cut into is said once, in its own words,
+ * and the thread takes frames again once the size fits. */
+TEST(DataThread, FrameSizesThatDoNotFitAreSaidOnce)
+{
+    for (uint framesize : {0u, 2048u, 4096u, 100u}) {
+        MessageLog log;
+        MultiReadBuffer buffer(4);
+        buffer.setNpointers(2);
+        buffer.setSize(1024);
+        writeFrames<float>(buffer, 64, 2, 0);
+        DataThread thread;
+        thread.setInbuff(&buffer);
+        thread.setFramesize(framesize);
+        thread.start();
+        ASSERT_TRUE(waitFor([&] { return !log.warnings().filter("DataThread: frames of").isEmpty(); }))
+            << framesize;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // many polls
+        EXPECT_EQ(log.warnings().filter("DataThread: frames of").size(), 1) << framesize;
+        EXPECT_TRUE(log.criticals().isEmpty()) << framesize << ": " << log.criticals().join("; ").toStdString();
+        EXPECT_EQ(buffer.getByteSize(1), 2 * 64 * 4) << framesize;
+        thread.setFramesize(64);
+        EXPECT_TRUE(waitFor([&] { return buffer.getByteSize(1) == 0; })) << framesize;
+        thread.stop();
+        EXPECT_TRUE(thread.wait(5000));
+    }
+}

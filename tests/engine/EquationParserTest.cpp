@@ -58,7 +58,6 @@ TEST(ExpressionInterpreter, Values)
         {"abs -3", 3},
         {"fac 5", 120},
         {"fac 20", 2432902008176640000.0},
-        {"fac 21", kInf},
         {"fac -1", kNaN},
         {"ncr(5,2)", 10},
         {"ncr(60,30)", 118264581564861424.0},
@@ -86,6 +85,42 @@ TEST(ExpressionInterpreter, Values)
     };
     for (const auto& row : rows)
         expectValue(row.text, row.value);
+}
+
+/* The counting functions stay finite as far as a double reaches, not only
+ * as far as a 64-bit integer does. */
+TEST(ExpressionInterpreter, CountingFunctionsOverTheWholeRangeOfADouble)
+{
+    const struct {
+        const char* text;
+        double value;
+    } rows[] = {
+        {"fac 21", 51090942171709440000.0},
+        {"fac 25.7", 15511210043330985984000000.0},
+        {"fac 170", 7.257415615307999e+306},
+        {"fac 171", kInf},
+        {"fac 1e300", kInf},
+        {"fac 0", 1},
+        {"ncr(68,34)", 28453041475240576740.0},
+        {"ncr(1000,500)", 2.7028824094543655e+299},
+        {"ncr(1029,514)", 1.429820686498904e+308},
+        {"ncr(1030,515)", kInf},
+        {"ncr(1e6,2)", 499999500000},
+        {"ncr(7,7)", 1},
+        {"ncr(7,0)", 1},
+        {"npr(30,25)", 2.2104404984349255e+30},
+        {"npr(200,170)", kInf},
+        {"npr(5,0)", 1},
+        {"npr(4,5)", kNaN},
+        {"npr(-1,0)", kNaN},
+    };
+    for (const auto& row : rows) {
+        const double got = interpretExpression(row.text);
+        if (std::isnan(row.value) || std::isinf(row.value))
+            expectValue(row.text, row.value);
+        else  // a product of hundreds of rounded steps
+            EXPECT_NEAR(got, row.value, std::abs(row.value) * 1e-13) << '"' << row.text << '"';
+    }
 }
 
 TEST(ExpressionInterpreter, TextsThatDoNotParseGiveNaN)

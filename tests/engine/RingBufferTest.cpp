@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVariant>
+
+#include <atomic>
+#include <chrono>
 
 #include <cstdint>
 #include <cstring>
@@ -161,6 +168,66 @@ TEST(RingBuffer, FrameThatDoesNotDivideTheStoreIsRefused)
     b->setFramesize(300);
     EXPECT_EQ(b->framesize(), 300);
     EXPECT_TRUE(log.warnings().contains("set framesize that doesn't divide buffer size"));
+}
+
+/* An empty or oversized frame says what it is, not that it fails to divide. */
+TEST(RingBuffer, EmptyAndOversizedFramesSayWhatTheyAre)
+{
+    const struct {
+        int n;
+        int samplesize;
+        const char* message;
+    } rows[] = {
+        {0, 0, "ringbuffer: empty frame requested at pointer 0 : 0 samples of 4 bytes"},
+        {-256, 0, "ringbuffer: empty frame requested at pointer 0 : -256 samples of 4 bytes"},
+        {256, -4, "ringbuffer: empty frame requested at pointer 0 : 256 samples of -4 bytes"},
+        {2048, 0, "ringbuffer: frame of 2048 samples of 4 bytes at pointer 0 is larger than the buffer of 4096 bytes"},
+        {1024, 8, "ringbuffer: frame of 1024 samples of 8 bytes at pointer 0 is larger than the buffer of 4096 bytes"},
+        {1 << 30, 0, "ringbuffer: frame of 1073741824 samples of 4 bytes at pointer 0 is larger than the buffer of 4096 bytes"},
+    };
+    for (const auto& row : rows) {
+        MessageLog log;
+        auto b = makeBuffer<RingBuffer>(1, 1024, 256);
+        EXPECT_EQ(b->requestFrame(0, row.n, row.samplesize), nullptr) << row.message;
+        EXPECT_EQ(b->reservation(0), 0) << row.message;
+        EXPECT_EQ(log.criticals(), QStringList({row.message}));
+        EXPECT_NE(b->requestFrame(0, 256), nullptr) << row.message;
+    }
+}
+
+/* A request while the GUI thread reshapes the buffer gets nothing and is told
+ * why, once per resize. */
+TEST(RingBuffer, RequestDuringAResizeIsTold)
+{
+    MessageLog log;
+    auto b = makeBuffer<MultiReadBuffer>(2, 4 * 256, 256);
+    advance(*b, 0, 256, 2);
+    ASSERT_NE(b->requestFrame(1, 256), nullptr);
+    /* Each resize waits a while for pointer 1's frame and is refused; a
+     * starved test thread may need several. */
+    std::atomic<bool> done{false};
+    std::atomic<int> attempts{0};
+    std::thread resizer([&] {
+        while (!done) {
+            b->setSize(8 * 256);
+            ++attempts;
+        }
+    });
+    const QString told = QStringLiteral("ringbuffer: frame requested at pointer 0 while the buffer is being resized");
+    int refused = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (log.warnings().filter(told).isEmpty() && std::chrono::steady_clock::now() < deadline) {
+        if (b->requestFrame(0, 256))
+            b->releaseFrame(0);
+        else
+            ++refused;
+    }
+    done = true;
+    resizer.join();
+    const int messages = log.warnings().filter(told).size();
+    EXPECT_GE(messages, 1);
+    EXPECT_LE(messages, attempts.load() + 1) << refused << " refusals";
+    b->commitFrame(1);
 }
 
 TEST(RingBuffer, InvalidPointerIds)
@@ -410,4 +477,48 @@ TEST(RingBuffer, ReaderLappedWhileTheWriterHoldsItsFrame)
     EXPECT_FALSE(b->isLapped(1));
     ASSERT_NE(b->requestFrame(0, 256), nullptr);  // now it writes over frame 0
     EXPECT_TRUE(b->isLapped(1));
+}
+
+/* A save says whether the file got the samples, to C++ and to QML alike,
+ * and why not. */
+TEST(RingBuffer, SaveReportsSuccessOrWhatFailed)
+{
+    QTemporaryDir dir;
+    const bool haveFull = QFile::exists("/dev/full");
+    if (haveFull) {
+        ASSERT_TRUE(QFile::link("/dev/full", dir.filePath("full.npy")));
+    }
+    auto b = makeBuffer<MultiReadBuffer>(2, 1 << 16, 256);
+    advance(*b, 0, 256, 255);
+    int changes = 0;
+    QObject::connect(b.get(), &RingBuffer::saveErrorChanged, [&] { ++changes; });
+    const struct {
+        QString name;
+        bool ok;
+        const char* why;
+    } rows[] = {
+        {"saved.npy", true, nullptr},
+        {"no/such/folder/a.npy", false, "No such file or directory"},
+        {"no/such/folder/a.txt", false, "No such file or directory"},
+        {"full.npy", false, "No space left on device"},
+        {"saved.txt", true, nullptr},
+    };
+    for (const auto& row : rows) {
+        if (row.name.startsWith("full") && !haveFull)
+            continue;
+        MessageLog log;
+        const QUrl url = QUrl::fromLocalFile(dir.filePath(row.name));
+        bool ok = !row.ok;
+        ASSERT_TRUE(QMetaObject::invokeMethod(b.get(), "save", Q_RETURN_ARG(bool, ok), Q_ARG(QUrl, url)));
+        EXPECT_EQ(ok, row.ok) << row.name.toStdString();
+        const QString error = b->property("saveError").toString();
+        if (row.ok) {
+            EXPECT_TRUE(error.isEmpty()) << row.name.toStdString() << ": " << error.toStdString();
+        } else {
+            EXPECT_TRUE(error.contains(row.why)) << row.name.toStdString() << ": " << error.toStdString();
+            EXPECT_TRUE(error.contains(dir.filePath(row.name))) << error.toStdString();
+        }
+    }
+    EXPECT_EQ(b->save(QUrl::fromLocalFile(dir.filePath("again.npy"))), true);
+    EXPECT_EQ(changes, haveFull ? 4 : 2);  // failed, (full,) saved
 }

@@ -49,6 +49,10 @@ def check_mat(path, want):
     got = scipy.io.loadmat(path)["ov_array"]
     if got.dtype != want.dtype:
         return f"scipy.io.loadmat gave class {got.dtype}, not {want.dtype}"
+    # Written as it comes: an array of several columns is stored transposed,
+    # one MAT column per row.
+    if want.shape[1] > 1:
+        want = want.T
     if got.shape != want.shape or got.tobytes() != np.ascontiguousarray(want).tobytes():
         return f"scipy.io.loadmat gave {got.shape}, not {want.shape}, or other values"
     with open(path, "rb") as f:

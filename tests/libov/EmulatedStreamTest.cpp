@@ -1,5 +1,9 @@
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -204,4 +208,93 @@ TEST_F(EmulatedStreamTest, HostThatFallsBehindLosesMarkedData)
     }
     EXPECT_GE(flagged, 1u);
     EXPECT_LE(flagged, stream().overflows());
+}
+
+// Packets of 5120 words or fewer are never searched for the loss marker: a
+// host that falls behind must either see the marker in a longer packet or
+// lose nothing, never get marker words as samples or an unflagged gap.
+TEST_F(EmulatedStreamTest, ShortPacketsNeverLoseDataSilently)
+{
+    const struct {
+        const char* name;
+        int longEvery;  // every this many packets is long enough to carry the marker; 0 none
+        bool flagged;
+    } rows[] = {
+        {"all 5120 words", 0, false},
+        {"5120 words, every fourth 6000", 4, true},
+    };
+    for (const auto& row : rows) {
+        restart();
+        ovusb::EmulatedStreamSpec desc;
+        desc.packetWords = 5120;
+        ov_device* dev = openStreaming(desc);
+        ASSERT_NE(dev, nullptr);
+        if (row.longEvery > 0)
+            for (uint64_t packet = row.longEvery - 1; packet < 16 * 64; packet += row.longEvery)
+                stream().setPacketLength(packet, 6000 * 2);
+        Recorder recorder;
+        recorder.stopAfter = 16 * 24;
+        // A slow consumer: stalls long enough to overflow the device's FIFO.
+        recorder.onCall = [](int call) {
+            if (call == 1 || call == 100)
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        };
+        ASSERT_EQ(run(dev, &recorder), 0) << row.name;
+        EXPECT_GE(stream().overflows(), 1u) << row.name;
+        uint64_t flagged = 0;
+        for (size_t i = 0; i < recorder.deliveries.size(); ++i) {
+            const Delivery& d = recorder.deliveries[i];
+            ASSERT_TRUE(d.ramp) << row.name << ": marker words delivered as samples in call " << i;
+            if (i == 0)
+                continue;
+            const bool continuous = d.first == rampAt(recorder.deliveries[i - 1].last + 1);
+            if (d.lost) {
+                ++flagged;
+                EXPECT_FALSE(continuous) << row.name << " call " << i;
+            } else {
+                EXPECT_TRUE(continuous) << row.name << ": unflagged gap before call " << i;
+            }
+        }
+        if (row.flagged)
+            EXPECT_GE(flagged, 1u) << row.name;
+        else
+            EXPECT_EQ(flagged, 0u) << row.name;
+    }
+}
+
+// At slow rates a paced transfer is due long after the host stops waiting:
+// every wait ends at its time-out and the stream ends with the wait's error,
+// within seconds (not the hours the transfers would take).
+TEST_F(EmulatedStreamTest, SlowRatesEndAtTheWaitsTimeOut)
+{
+    for (uint32_t rate : {0u, 1u, 1000u, 10000u}) {
+        restart();
+        ovusb::EmulatedDeviceSpec desc;
+        desc.sampleRate = rate;
+        detector = plug(desc);
+        ov_device* dev = open();
+        ASSERT_NE(dev, nullptr);
+        auto done = std::make_shared<std::promise<std::pair<int, std::string>>>();
+        std::future<std::pair<int, std::string>> result = done->get_future();
+        Recorder recorder;
+        std::thread([this, dev, &recorder, done] {
+            std::string out;
+            const int rc = runCaptured(dev, &recorder, &out);
+            done->set_value({rc, out});
+        }).detach();
+        if (result.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+            ADD_FAILURE() << "rate " << rate << ": the stream did not end within 120 s";
+            std::fflush(stdout);
+            std::_Exit(1);  // the stream thread still holds the device
+        }
+        const auto [rc, out] = result.get();
+        EXPECT_EQ(rc, OV_ERR_USB) << "rate " << rate;
+        EXPECT_NE(out.find("wait for transfer failed"), std::string::npos) << "rate " << rate << ": " << out;
+        EXPECT_TRUE(recorder.deliveries.empty()) << "rate " << rate;
+        for (const ovusb::StreamRecord& r : stream().log()) {
+            if (r.op == ovusb::StreamOp::Wait) {
+                EXPECT_LE(r.value, 2000) << "rate " << rate;
+            }
+        }
+    }
 }

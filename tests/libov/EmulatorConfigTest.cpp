@@ -27,6 +27,12 @@ TEST(EmulatorConfig, Descriptions)
         {"colour=red", false, 0},
         {"serial", false, 0},
         {";", false, 0},
+        // An empty entry is a slip, not a request for a default detector.
+        {",,,", false, 0},
+        {"kind=bootloader;,,;kind=other", false, 0},
+        {"kind=bootloader;", false, 0},
+        {"rate=0", false, 0},
+        {"rate=1", true, 1},
     };
     for (const auto& row : rows) {
         std::vector<EmulatedDeviceSpec> devices;
@@ -75,6 +81,16 @@ TEST(EmulatorConfig, StreamKeys)
         {"sync=10/5/1/2", false},
         {"pacing=slow", false},
         {"packet=0", false},
+        // At most what the endpoint carries, and under real pacing long
+        // enough for the host to find the loss marker in.
+        {"packet=24576", true},
+        {"packet=24577", false},
+        {"packet=100000", false},
+        {"pacing=none,packet=24577", false},
+        {"packet=5121", true},
+        {"packet=5120", false},
+        {"packet=5120,pacing=real", false},
+        {"pacing=none,packet=1", true},
     };
     for (const auto& row : rows) {
         std::vector<EmulatedDeviceSpec> devices;
@@ -101,4 +117,36 @@ TEST(EmulatorConfig, StreamKeys)
     EXPECT_TRUE(stream.signal.trigger.level);
     EXPECT_FALSE(stream.paced);
     EXPECT_EQ(stream.packetWords, 4096);
+}
+
+// The listing counts each class's devices in 8 bits: 256 of one class would
+// list as none.
+TEST(EmulatorConfig, DevicesPerClassFitTheListing)
+{
+    auto many = [](int count, const char* device) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(i ? ";" : "") + device;
+        return text;
+    };
+    const struct {
+        std::string text;
+        bool ok;
+        size_t devices;
+    } rows[] = {
+        {many(255, "class=0"), true, 255},
+        {many(256, "class=0"), false, 0},
+        {many(300, "kind=other"), false, 0},
+        {many(255, "class=0") + ";" + many(255, "class=1"), true, 510},
+        {many(255, "class=1") + ";class=1", false, 0},
+    };
+    for (const auto& row : rows) {
+        std::vector<EmulatedDeviceSpec> devices;
+        std::string error;
+        EXPECT_EQ(parseEmulatorConfig(row.text, &devices, &error), row.ok) << row.devices;
+        EXPECT_EQ(devices.size(), row.devices);
+        if (!row.ok) {
+            EXPECT_NE(error.find("more than 255 emulated devices in class"), std::string::npos) << error;
+        }
+    }
 }
