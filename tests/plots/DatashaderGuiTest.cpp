@@ -248,3 +248,22 @@ TEST_F(DatashaderWindow, ALappedReaderSkipsToTheNewestData)
     /* The newest samples are all 0.5: no overwritten data was read. */
     EXPECT_NEAR(traceRow(image, 300, PlotWindow::background(image)), rowOf(0.5), 3.0);
 }
+
+TEST_F(DatashaderWindow, TheRingIsResizedAndResetBetweenFrames)
+{
+    /* The GUI thread reshapes the buffer while the render thread keeps
+     * drawing: the trace reads it only inside sync(), with the GUI thread
+     * blocked, so it never reads a store that is being freed. */
+    for (int i = 0; i < 12; ++i) {
+        if (i % 3 == 0)
+            ring.setSize(256 * (8 + i));
+        else
+            ring.reset();
+        ASSERT_EQ(feedRing(ring, steps(1024, {i % 2 ? 0.5f : -0.5f})), 1024u);
+        ASSERT_TRUE(w.renderFrame());
+    }
+    ASSERT_TRUE(allRead());
+    const QImage image = w.grab();
+    EXPECT_NEAR(traceRow(image, 200, PlotWindow::background(image)), rowOf(0.5), 3.0);
+    EXPECT_EQ(ring.reservation(1), 0);
+}
