@@ -10,7 +10,6 @@
 #include "PlotWindow.h"
 
 #include <QGuiApplication>
-#include <QSurfaceFormat>
 
 #include <benchmark/benchmark.h>
 
@@ -67,11 +66,10 @@ struct TraceWindow {
     }
 };
 
-/* Samples gained per frame: one source frame, and what 80 MS/s gives in
- * the 15 ms between two redraws (rounded to whole source frames). */
-void BM_DatashaderFrame(benchmark::State& state)
+/* Draws one frame per iteration, each after a frame of new samples; the
+ * manual time is the render thread's time in sync() and paint(). */
+void drawFrames(benchmark::State& state, TraceWindow& t)
 {
-    TraceWindow t(int(state.range(0)));
     double syncSeconds = 0, paintSeconds = 0, gpuPaint = 0, gpuFrame = 0;
     int frames = 0, timed = 0;
     for (auto _ : state) {
@@ -107,34 +105,22 @@ void BM_DatashaderFrame(benchmark::State& state)
     state.counters["viewlen"] = double(t.plot->viewlen());
 }
 
-/* The default view (the whole line) and a short one. */
+/* The default view (the whole line), with the samples gained per frame: one
+ * source frame, and what 80 MS/s gives in the 15 ms between two redraws
+ * (rounded to whole source frames). */
+void BM_DatashaderFrame(benchmark::State& state)
+{
+    TraceWindow t(int(state.range(0)));
+    drawFrames(state, t);
+}
 BENCHMARK(BM_DatashaderFrame)->Arg(10240)->Arg(1198080)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
+/* Shorter views, one source frame per redraw. */
 void BM_DatashaderShortView(benchmark::State& state)
 {
     TraceWindow t(10240);
     t.plot->setViewlen(uint(state.range(0)));
-    double gpuPaint = 0, paintSeconds = 0;
-    int timed = 0, frames = 0;
-    for (auto _ : state) {
-        feedRing(t.ring, t.signal);
-        if (!t.w.renderFrame()) {
-            state.SkipWithError("no frame");
-            break;
-        }
-        state.SetIterationTime(t.sync.seconds() + t.paint.seconds());
-        paintSeconds += t.paint.seconds();
-        ++frames;
-        const QVector<int> intervals = t.plot->getIntervals();
-        if (intervals.size() == 5) {
-            gpuPaint += (quint32(intervals[3]) + quint32(intervals[4])) * 1e-9;
-            ++timed;
-        }
-    }
-    if (frames)
-        state.counters["paint_ms"] = 1e3 * paintSeconds / frames;
-    if (timed)
-        state.counters["gpu_paint_ms"] = 1e3 * gpuPaint / timed;
+    drawFrames(state, t);
 }
 BENCHMARK(BM_DatashaderShortView)->Arg(10240)->Arg(131072)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -142,11 +128,7 @@ BENCHMARK(BM_DatashaderShortView)->Arg(10240)->Arg(131072)->UseManualTime()->Uni
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    usePlotSurfaceFormat();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,10 +2,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSurfaceFormat>
 #include <QThread>
 
 #include <cstdlib>
 #include <cstring>
+
+void usePlotSurfaceFormat()
+{
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    QSurfaceFormat::setDefaultFormat(format);
+}
 
 bool waitWithEvents(const std::function<bool()>& cond, int timeoutMs)
 {

@@ -8,7 +8,8 @@
  * How to use:
  *   - In tests/plots/CMakeLists.txt: add_plot_gui_test(my_plot_gui_test MyPlotGuiTest.cpp).
  *     The test is a GoogleTest program; the harness's main() gives it a
- *     QGuiApplication with the program's OpenGL 3.3 core default format, and
+ *     QGuiApplication with the program's OpenGL 3.3 core default format
+ *     (usePlotSurfaceFormat(), for a program of one's own), and
  *     CTest runs it under xvfb-run twice, as my_plot_gui_test_threaded and
  *     my_plot_gui_test_basic (QSG_RENDER_LOOP), with its own XDG folders.
  *   - In a test:
@@ -87,6 +88,10 @@ private:
     std::atomic<int> m_swapped{0};
     std::atomic<int> m_invalidated{0};
 };
+
+/* The program's default surface, OpenGL 3.3 core with a 24-bit depth
+ * buffer; before the QGuiApplication is made. */
+void usePlotSurfaceFormat();
 
 /* Waits for cond() while handling events; false when timeoutMs passed. */
 bool waitWithEvents(const std::function<bool()>& cond, int timeoutMs = 60000);
