@@ -26,6 +26,9 @@ class QQuickWindow;
  *   3. labels and intervals of the previous frame from the renderer's timer,
  *      mark "start sync", viewport from the scene rectangle
  *   4. synchronize(): matrices, copies, data, further marks, debug values
+ * The renderer is deleted on the render thread when the scene graph is
+ * invalidated (cleanup()) or when the item leaves its window or is destroyed;
+ * the next sync() in a window makes a new one.
  */
 class PlotItem : public QQuickItem {
     Q_OBJECT
@@ -65,12 +68,13 @@ protected:
 
     /* Render thread, context current: a new renderer, owned by the item. */
     virtual PlotRenderer* createRenderer() = 0;
-    /* Right after creation; first is false for a renderer that replaces one
-     * deleted with an earlier scene graph. */
+    /* Right after creation; first is false for a renderer that replaces an
+     * earlier one (lost with its scene graph or its window). */
     virtual void rendererCreated(bool first) { Q_UNUSED(first) }
     virtual void handOver() {}
     virtual void synchronize() {}
-    /* Right after cleanup() has deleted the renderer. */
+    /* Right after the item has given up its renderer (cleanup(), or leaving
+     * its window); renderer() is null. */
     virtual void rendererDeleted() {}
     /* The end of handleWindowChanged() for a non-null window. */
     virtual void windowHooked(QQuickWindow* win) { Q_UNUSED(win) }
