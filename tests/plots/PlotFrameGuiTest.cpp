@@ -124,14 +124,15 @@ TEST(PlotFrame, ANinthMarkIsRefusedAndEightAreTimed)
 
 TEST(PlotFrame, TheViewportIsTheItemsRectangle)
 {
+    /* Also run with QT_SCALE_FACTOR=2: the image then has twice the pixels. */
     PlotWindow w(QSize(400, 300));
     w.place<MarkingItem>(QRectF(100, 50, 200, 100));
     ASSERT_TRUE(w.renderFrame());
     const QImage image = w.grab();
-    ASSERT_EQ(image.size(), QSize(400, 300) * w.window()->effectiveDevicePixelRatio());
-    const QRgb grey = qRgb(128, 128, 128);
+    const int d = int(w.window()->effectiveDevicePixelRatio());
+    ASSERT_EQ(image.size(), QSize(400, 300) * d);
     struct Case {
-        int x, y;
+        int x, y;  /* device pixels at ratio 1 */
         bool inside;
     };
     const Case cases[] = {
@@ -139,9 +140,12 @@ TEST(PlotFrame, TheViewportIsTheItemsRectangle)
         {99, 100, false}, {300, 100, false}, {200, 49, false}, {200, 150, false}, {0, 0, false},
     };
     for (const Case& c : cases) {
-        const QRgb p = image.pixel(c.x, c.y);
-        const bool isGrey = std::abs(qRed(p) - qRed(grey)) <= 2 && std::abs(qGreen(p) - 128) <= 2;
-        EXPECT_EQ(isGrey, c.inside) << c.x << ", " << c.y;
+        /* The pixel at the outer corner of the logical pixel (x, y). */
+        const int x = c.x * d + (c.x >= 200 ? d - 1 : 0);
+        const int y = c.y * d + (c.y >= 100 ? d - 1 : 0);
+        const QRgb p = image.pixel(x, y);
+        const bool isGrey = std::abs(qRed(p) - 128) <= 2 && std::abs(qGreen(p) - 128) <= 2;
+        EXPECT_EQ(isGrey, c.inside) << x << ", " << y << " at ratio " << d;
     }
 }
 
