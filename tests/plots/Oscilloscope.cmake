@@ -15,3 +15,11 @@ add_test(NAME oscilloscope_sweeps_read_by_numpy_and_scipy
             $<TARGET_FILE:oscilloscope_sweep_files> ${CMAKE_CURRENT_BINARY_DIR}/sweep_files)
 set_tests_properties(oscilloscope_sweeps_read_by_numpy_and_scipy PROPERTIES
     ENVIRONMENT "QT_LOGGING_RULES=*.debug=false")
+
+# The item and its renderer in a real window; NumPy and SciPy check what it
+# saves.
+find_package(Qt5 COMPONENTS Test REQUIRED)
+add_plot_gui_test(oscilloshader_gui_test ${CMAKE_CURRENT_LIST_DIR}/OscilloshaderGuiTest.cpp)
+target_link_libraries(oscilloshader_gui_test PRIVATE Qt5::Test)
+target_compile_definitions(oscilloshader_gui_test PRIVATE
+    TESSIVANE_SWEEP_CHECK="${CMAKE_CURRENT_LIST_DIR}/check_saved_sweeps.py")
