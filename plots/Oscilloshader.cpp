@@ -192,6 +192,16 @@ PlotRenderer* Oscilloshader::createRenderer()
     return new OscilloshaderRenderer(window());
 }
 
+void Oscilloshader::rendererCreated(bool first)
+{
+    /* A renderer that replaces one lost with its scene graph starts without
+     * a store: it gets one of the sizes in use, or it would draw nothing. */
+    if (!first && m_pendingSweepsize == 0 && m_pendingNsweeps == 0) {
+        m_pendingSweepsize = m_sweepsize;
+        m_pendingNsweeps = m_nsweeps;
+    }
+}
+
 void Oscilloshader::handOver()
 {
     auto* r = static_cast<OscilloshaderRenderer*>(renderer());

@@ -113,6 +113,7 @@ signals:
 
 protected:
     PlotRenderer* createRenderer() override;
+    void rendererCreated(bool first) override;
     void handOver() override;
     void synchronize() override;
 

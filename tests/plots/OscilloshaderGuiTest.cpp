@@ -8,14 +8,20 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -306,4 +312,83 @@ TEST_F(OscilloRig, AutoSaveWritesOneFilePerCompletedSweepInsideItsFolder)
     EXPECT_GE(failed.count(), 1);
     EXPECT_EQ(switched.count(), 1);
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(OscilloWindow, ANewSceneGraphGetsAStoreOfTheSizesInUse)
+{
+    plot->setSweepsize(1024);
+    plot->setNsweeps(1);
+    plot->setX0(0);
+    plot->setDx(1024);
+    ASSERT_TRUE(w.renderFrame());
+    ASSERT_TRUE(w.replaceWindow());
+    EXPECT_FALSE(plot->hasRenderer());
+    ASSERT_TRUE(w.renderUntil([&] { return plot->hasRenderer(); }));
+    EXPECT_EQ(plot->sweepsize(), 1024);
+    EXPECT_EQ(plot->nsweeps(), 1);
+    feedLevel(2048, 0.5f);
+    const QImage image = w.grab();
+    EXPECT_NEAR(traceRow(image, 200, PlotWindow::background(image)), rowOf(0.5), 3.0);
+}
+
+TEST_F(OscilloWindow, TheQmlSceneIsDrawnOverThePlotWithItsOwnColours)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.0\nRectangle { x: 100; y: 100; width: 50; height: 50; "
+                      "color: '#800000ff' }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto* rect = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_NE(rect, nullptr) << qPrintable(component.errorString());
+    rect->setParentItem(w.window()->contentItem());
+    plot->setSweepsize(1024);
+    plot->setNsweeps(5);
+    plot->setX0(0);
+    plot->setDx(1024);
+    ASSERT_TRUE(w.renderFrame());
+    for (int frame = 0; frame < 3; ++frame) {
+        feedLevel(2048, 0.9f);
+        ASSERT_TRUE(w.renderFrame());
+    }
+    const QImage image = w.grab();
+    /* Half blue over the plot's grey 0.1, with the trace elsewhere. */
+    const QRgb inside = image.pixel(125, 125);
+    EXPECT_NEAR(qRed(inside), 13, 4);
+    EXPECT_NEAR(qGreen(inside), 13, 4);
+    EXPECT_NEAR(qBlue(inside), 141, 4);
+    EXPECT_TRUE(lit(image, 300, 0.9, PlotWindow::background(image)));
+}
+
+TEST_F(OscilloWindow, NothingToSaveWritesNoFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(w.renderFrame());
+    plot->saveSweeps(QUrl::fromLocalFile(dir.filePath("none.npy")));
+    ASSERT_TRUE(w.renderFrame());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.npy")));
+}
+
+TEST_F(OscilloWindow, PaintLeavesTheGlStateAsTheSceneGraphExpectsIt)
+{
+    plot->setSweepsize(1024);
+    plot->setNsweeps(5);
+    ASSERT_TRUE(w.renderFrame());
+    /* Connected after the renderer's paint(), so it runs right after it. */
+    std::atomic<int> seen{0};
+    std::atomic<bool> clean{false};
+    QObject::connect(
+        w.window(), &QQuickWindow::beforeRendering, w.window(),
+        [&] {
+            QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
+            GLint program = -1, arrayBuffer = -1;
+            f->glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+            f->glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+            clean = program == 0 && arrayBuffer == 0 && !f->glIsEnabled(GL_BLEND) && !f->glIsEnabled(GL_SCISSOR_TEST);
+            ++seen;
+        },
+        Qt::DirectConnection);
+    feedLevel(2048, 0.5f);
+    ASSERT_TRUE(w.renderUntil([&] { return seen > 0; }));
+    EXPECT_TRUE(clean);
 }
