@@ -48,6 +48,9 @@ OscilloshaderRenderer::~OscilloshaderRenderer()
 void OscilloshaderRenderer::initGL()
 {
     initTimer();
+    const QByteArray rasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    m_softwareRaster = rasterizer.contains("llvmpipe") || rasterizer.contains("softpipe")
+        || rasterizer.contains("swrast");
     while (glGetError() != GL_NO_ERROR) {
     }
     glGenBuffers(1, &m_store);
@@ -87,13 +90,9 @@ void OscilloshaderRenderer::resizeStorage(qint64 sweepsize, qint64 kept)
     }
     GLint64 max = 0;
     glGetInteger64v(GL_MAX_TEXTURE_BUFFER_SIZE, &max);
-    qint64 slotCount = kept + 1;
-    if (sweepsize > max / slotCount)
-        slotCount = max / sweepsize;
-    if (slotCount < 2) {
-        slotCount = 2;
-        sweepsize = max / 2;
-    }
+    const SweepFetcher::Shape shape = SweepFetcher::fitStore(sweepsize, kept, max);
+    sweepsize = shape.sweepsize;
+    const qint64 slotCount = shape.slotCount;
     const qint64 previous = m_storeBytes;
     glBindBuffer(GL_TEXTURE_BUFFER, m_store);
     while (glGetError() != GL_NO_ERROR) {
@@ -163,6 +162,10 @@ void OscilloshaderRenderer::paint()
     }
     setTimer("start paint");
     applyCommonState({0.1f, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true});
+    /* A software rasterizer spends ten times as long on smoothed lines:
+     * 5 kept sweeps would no longer fit in the 15 ms redraw tick. */
+    if (m_softwareRaster)
+        glDisable(GL_LINE_SMOOTH);
     drawSweeps();
     setTimer("paint line");
     /* The scene graph draws the QML scene next, with state of its own. */

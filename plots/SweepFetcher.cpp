@@ -17,6 +17,19 @@ inline float toStored(double v) { return float(v); }
 
 } // namespace
 
+SweepFetcher::Shape SweepFetcher::fitStore(qint64 sweepsize, qint64 kept, qint64 maxTexels)
+{
+    qint64 slotCount = kept + 1;
+    /* Compared by division: the product can pass 64 bits. */
+    if (sweepsize > maxTexels / slotCount)
+        slotCount = maxTexels / sweepsize;
+    if (slotCount < 2) {
+        slotCount = 2;
+        sweepsize = maxTexels / 2;
+    }
+    return {sweepsize, slotCount};
+}
+
 void SweepFetcher::resize(qint64 sweepsize, int slotCount)
 {
     m_sweepsize = std::max<qint64>(sweepsize, 0);

@@ -38,6 +38,16 @@ public:
         bool completed = false;
     };
 
+    /* The store that fits a buffer texture of at most maxTexels floats for
+     * kept sweeps plus the one being filled: fewer slots when they do not
+     * fit, and at least two, of maxTexels / 2 samples when even one slot
+     * does not fit beside the current one. */
+    struct Shape {
+        qint64 sweepsize;
+        qint64 slotCount;
+    };
+    static Shape fitStore(qint64 sweepsize, qint64 kept, qint64 maxTexels);
+
     /* A store of slotCount sweeps of sweepsize samples, all empty. */
     void resize(qint64 sweepsize, int slotCount);
     /* Restarts at slot 0; older slots keep their samples until overwritten. */

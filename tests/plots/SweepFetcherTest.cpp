@@ -331,3 +331,26 @@ TEST(SweepFetcherCopy, UnknownSampleSizeFetchesNothingAndWarnsOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SweepFetcherStore, FitsTheLargestBufferTexture)
+{
+    const struct {
+        qint64 sweepsize, kept, max;
+        qint64 fittedSize, slotCount;
+    } cases[] = {
+        {10000, 5, 134217728, 10000, 6},
+        {40000, 5, 65536, 32768, 2},   // 6 slots do not fit, 1 would: 2 of max / 2
+        {20000, 5, 65536, 20000, 3},   // as many slots as fit
+        {10000, 0, 65536, 32768, 2},   // one slot is raised to two, of max / 2
+        {qint64(1) << 40, 1000000, qint64(1) << 27, qint64(1) << 26, 2},
+    };
+    for (const auto& c : cases) {
+        const auto shape = SweepFetcher::fitStore(c.sweepsize, c.kept, c.max);
+        EXPECT_EQ(shape.sweepsize, c.fittedSize) << c.sweepsize << " x " << c.kept;
+        EXPECT_EQ(shape.slotCount, c.slotCount) << c.sweepsize << " x " << c.kept;
+    }
+}
+
+} // namespace
