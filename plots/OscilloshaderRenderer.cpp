@@ -30,6 +30,25 @@ private:
     OscilloshaderRenderer& m_r;
 };
 
+/* A range of the sweep store for reading, for a save. */
+class OscilloshaderRenderer::ReadRange : public SweepSaver::Source {
+public:
+    ReadRange(OscilloshaderRenderer& r, qint64 first, qint64 count) : m_r(r), m_first(first), m_count(count) {}
+
+    const float* map() override
+    {
+        m_r.glBindBuffer(GL_TEXTURE_BUFFER, m_r.m_store);
+        return static_cast<const float*>(m_r.glMapBufferRange(GL_TEXTURE_BUFFER, m_first * qint64(sizeof(float)),
+                                                              m_count * qint64(sizeof(float)), GL_MAP_READ_BIT));
+    }
+    void unmap() override { m_r.glUnmapBuffer(GL_TEXTURE_BUFFER); }
+
+private:
+    OscilloshaderRenderer& m_r;
+    qint64 m_first;
+    qint64 m_count;
+};
+
 OscilloshaderRenderer::OscilloshaderRenderer(QQuickWindow* window) : m_window(window)
 {
     initializeOpenGLFunctions();
@@ -201,13 +220,6 @@ void OscilloshaderRenderer::drawSweeps()
     m_program->release();
 }
 
-const float* OscilloshaderRenderer::mapForReading(qint64 first, qint64 count)
-{
-    glBindBuffer(GL_TEXTURE_BUFFER, m_store);
-    return static_cast<const float*>(glMapBufferRange(GL_TEXTURE_BUFFER, first * qint64(sizeof(float)),
-                                                      count * qint64(sizeof(float)), GL_MAP_READ_BIT));
-}
-
 void OscilloshaderRenderer::saveFailed(const QString& path, const QString& why)
 {
     qWarning() << "could not save sweeps to" << path << ":" << why;
@@ -230,15 +242,8 @@ void OscilloshaderRenderer::autoSave()
     }
     qDebug() << "saving sweep to " << path;
     const qint64 n = m_fetcher.sweepsize();
-    const float* sweep = mapForReading(qint64(m_fetcher.sweephead()) * n, n);
-    if (!sweep) {
-        /* Nothing to write: no file rather than a header without data. */
-        saveFailed(path, QStringLiteral("the sweep store could not be mapped"));
-        return;
-    }
-    const bool ok = SweepSaver::writeSweep(path, sweep, n, &error);
-    glUnmapBuffer(GL_TEXTURE_BUFFER);
-    if (!ok)
+    ReadRange sweep(*this, qint64(m_fetcher.sweephead()) * n, n);
+    if (!SweepSaver::saveSweep(path, sweep, n, &error))
         saveFailed(path, error);
 }
 
@@ -251,14 +256,9 @@ void OscilloshaderRenderer::saveSweeps(const QString& path)
         qDebug() << "no sweeps to save";
         return;
     }
-    const float* store = mapForReading(0, qint64(m_fetcher.nslots()) * m_fetcher.sweepsize());
-    if (!store) {
-        saveFailed(path, QStringLiteral("the sweep store could not be mapped"));
-        return;
-    }
+    ReadRange store(*this, 0, qint64(m_fetcher.nslots()) * m_fetcher.sweepsize());
     QString error;
-    const bool ok = SweepSaver::writeSweeps(path, store, m_fetcher.sweepsize(), runs, &error);
-    glUnmapBuffer(GL_TEXTURE_BUFFER);
+    const bool ok = SweepSaver::saveSweeps(path, store, m_fetcher.sweepsize(), runs, &error);
     qDebug() << "shead:" << m_fetcher.sweephead() << "saveuntil:" << (complete ? m_fetcher.sweephead() + 1 : m_fetcher.sweephead());
     if (!ok)
         saveFailed(path, error);

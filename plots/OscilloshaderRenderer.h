@@ -64,13 +64,13 @@ public:
 
 private:
     class Store;
+    class ReadRange;
 
     void initGL();
     void clearStore();
     void drawSweeps();
     void autoSave();
     void saveFailed(const QString& path, const QString& why);
-    const float* mapForReading(qint64 first, qint64 count);
 
     QPointer<QQuickWindow> m_window;
     SweepFetcher m_fetcher;

@@ -43,6 +43,35 @@ bool SweepSaver::writeSweep(const QString& path, const float* sweep, qint64 swee
     return writeArray(path, sweep, sweepsize, {{0, 1}}, sweepsize, 1, error);
 }
 
+namespace {
+
+template <typename Write>
+bool whileMapped(SweepSaver::Source& source, QString* error, Write write)
+{
+    const float* floats = source.map();
+    if (!floats) {
+        *error = QStringLiteral("the sweep store could not be mapped");
+        return false;
+    }
+    const bool ok = write(floats);
+    source.unmap();
+    return ok;
+}
+
+} // namespace
+
+bool SweepSaver::saveSweeps(const QString& path, Source& store, qint64 sweepsize, const QVector<Run>& runs,
+                            QString* error)
+{
+    return whileMapped(store, error,
+                       [&](const float* f) { return writeSweeps(path, f, sweepsize, runs, error); });
+}
+
+bool SweepSaver::saveSweep(const QString& path, Source& sweep, qint64 sweepsize, QString* error)
+{
+    return whileMapped(sweep, error, [&](const float* f) { return writeSweep(path, f, sweepsize, error); });
+}
+
 bool SweepSaver::writeArray(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,
                             qint64 rows, qint64 cols, QString* error)
 {

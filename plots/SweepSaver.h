@@ -30,6 +30,21 @@ public:
     static QVector<Run> completeSweeps(int sweephead, bool currentComplete, int nslots, bool wrapped);
     static qint64 count(const QVector<Run>& runs);
 
+    /* The sweep store's floats for reading, mapped only while a file is
+     * written. */
+    class Source {
+    public:
+        virtual ~Source() = default;
+        /* Null when the floats cannot be had. */
+        virtual const float* map() = 0;
+        virtual void unmap() = 0;
+    };
+    /* writeSweeps and writeSweep from a source mapped first: when it cannot
+     * be mapped no file is made, rather than a header without data. */
+    static bool saveSweeps(const QString& path, Source& store, qint64 sweepsize, const QVector<Run>& runs,
+                           QString* error);
+    static bool saveSweep(const QString& path, Source& sweep, qint64 sweepsize, QString* error);
+
     /* Writes the runs of a store of sweepsize-float slots as one array to
      * path. On failure gives false and says why in error. */
     static bool writeSweeps(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,

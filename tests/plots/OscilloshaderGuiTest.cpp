@@ -190,8 +190,9 @@ TEST_F(OscilloWindow, PersistenceShowsEarlierSweeps)
 {
     plot->setSweepsize(1024);
     plot->setNsweeps(5);
+    /* One sample a pixel: each of the 5 traces gets a fifth of white. */
     plot->setX0(0);
-    plot->setDx(1024);
+    plot->setDx(400);
     ASSERT_TRUE(w.renderFrame());
     const float levels[] = {-0.6f, -0.2f, 0.2f, 0.6f};
     for (float level : levels) {

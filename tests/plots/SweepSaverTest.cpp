@@ -132,3 +132,40 @@ TEST(SweepSaver, FailedSavesAreReported)
 }
 
 } // namespace
+
+namespace {
+
+/* A sweep store whose mapping can fail. */
+struct MappedStore : SweepSaver::Source {
+    const float* map() override
+    {
+        ++maps;
+        return fail ? nullptr : data.data();
+    }
+    void unmap() override { ++unmaps; }
+
+    std::vector<float> data = std::vector<float>(3 * 8, 2.0f);
+    bool fail = false;
+    int maps = 0;
+    int unmaps = 0;
+};
+
+TEST(SweepSaver, AStoreThatCannotBeMappedMakesNoFile)
+{
+    QTemporaryDir dir;
+    MappedStore store;
+    store.fail = true;
+    QString error;
+    EXPECT_FALSE(SweepSaver::saveSweeps(dir.filePath("all.npy"), store, 8, {{0, 2}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(SweepSaver::saveSweep(dir.filePath("one.npy"), store, 8, &error));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    store.fail = false;
+    EXPECT_TRUE(SweepSaver::saveSweeps(dir.filePath("all.npy"), store, 8, {{0, 2}}, &error));
+    EXPECT_EQ(QFileInfo(dir.filePath("all.npy")).size(), 80 + 2 * 8 * 4);
+    EXPECT_EQ(store.maps, 3);
+    EXPECT_EQ(store.unmaps, 1);
+}
+
+} // namespace
