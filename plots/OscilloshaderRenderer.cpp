@@ -259,6 +259,7 @@ void OscilloshaderRenderer::saveSweeps(const QString& path)
     ReadRange store(*this, 0, qint64(m_fetcher.nslots()) * m_fetcher.sweepsize());
     QString error;
     const bool ok = SweepSaver::saveSweeps(path, store, m_fetcher.sweepsize(), runs, &error);
+    qDebug() << "n:" << SweepSaver::count(runs) * m_fetcher.sweepsize() * qint64(sizeof(float));
     qDebug() << "shead:" << m_fetcher.sweephead() << "saveuntil:" << (complete ? m_fetcher.sweephead() + 1 : m_fetcher.sweephead());
     if (!ok)
         saveFailed(path, error);
