@@ -55,6 +55,7 @@ void SweepFetcher::setInput(RingBuffer* ring, uint pointerId)
     m_ring = ring;
     m_pointerId = pointerId;
     m_warnedSamplesize = 0;
+    m_warnedPointer = false;
     dropSweep();
 }
 
@@ -74,6 +75,15 @@ SweepFetcher::Result SweepFetcher::fetch(Store& store)
 {
     if (!m_ring || m_nslots <= 0 || m_sweepsize <= 0 || m_ring->framesize() <= 0)
         return {};
+    if (m_pointerId == 0 || m_pointerId >= m_ring->npointers()) {
+        /* Pointer 0 is the writer's: reading there would move the writer. */
+        if (!m_warnedPointer) {
+            qWarning() << "oscilloscope: no reader pointer" << m_pointerId << "on its buffer of"
+                       << m_ring->npointers() << "pointers";
+            m_warnedPointer = true;
+        }
+        return {};
+    }
     const int samplesize = m_ring->samplesize();
     switch (samplesize) {
     case 1:

@@ -99,6 +99,7 @@ private:
      * or resized the ring under it. */
     qint64 m_readerAt = -1;
     int m_warnedSamplesize = 0;
+    bool m_warnedPointer = false;
 };
 
 #endif // SWEEPFETCHER_H

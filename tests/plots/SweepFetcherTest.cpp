@@ -354,3 +354,24 @@ TEST(SweepFetcherStore, FitsTheLargestBufferTexture)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SweepFetcherCopy, OnlyAReaderPointerIsRead)
+{
+    for (uint pid : {0u, 4u, 9u}) {
+        Scope scope(4, 256, 10, 3);
+        scope.write(40);
+        scope.fetcher.setInput(&scope.samples, pid);
+        MessageLog log;
+        scope.fetch();
+        scope.fetch();
+        EXPECT_EQ(log.warnings().size(), 1) << pid;
+        EXPECT_EQ(scope.store.maps, 0) << pid;
+        EXPECT_EQ(scope.samples.getAbsolutePosition(0), 40) << pid;
+        EXPECT_EQ(scope.samples.reservation(0), 0) << pid;
+        scope.write(4);  // the writer goes on undisturbed
+    }
+}
+
+} // namespace
