@@ -13,6 +13,10 @@ bool SpectrumFile::write(const QString& path, const float* store, const Spectrum
         qWarning() << "no complete spectra to save to" << path;
         return false;
     }
+    if (!store) {
+        qWarning() << "could not save spectra to" << path << ": the stored spectra could not be read";
+        return false;
+    }
     qDebug() << "_tsize: " << rows.tsize();
     qDebug() << "_thead: " << rows.thead();
 

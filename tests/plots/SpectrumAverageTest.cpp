@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <string>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "SpectrumAverage.h"
@@ -16,6 +19,11 @@ struct Case {
     std::vector<std::vector<double>> frames; /* interleaved re, im */
     std::vector<float> row;                  /* after the last frame */
 };
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 template <typename T>
 std::vector<float> average(const Case& c)
@@ -73,7 +81,16 @@ TEST_P(SpectrumAverageTest, RowAfterFramesInDouble)
         EXPECT_FLOAT_EQ(row[i], c.row[i]) << c.what << ", bin " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpectrumAverageTest, ::testing::ValuesIn(kCases));
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpectrumAverageTest, ::testing::ValuesIn(kCases), caseName);
 
 TEST(SpectrumAverage, GivesTheNewCount)
 {

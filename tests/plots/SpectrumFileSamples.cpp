@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ArrayFile.h"
+#include "KnownFrames.h"
 #include "SpectrumAverage.h"
 #include "SpectrumFile.h"
 #include "SpectrumRows.h"
@@ -22,17 +23,6 @@
 namespace {
 
 const qint64 kBins = 33;
-const int kFrames = 11;
-
-/* Bin k of frame f: a few tones that change from frame to frame, some
- * negative parts, and a NaN bin in one frame. */
-double value(int f, qint64 k, int part)
-{
-    if (f == 7 && k == 5)
-        return NAN;
-    const double a = std::sin(0.37 * double(k) + 1.3 * f) * (1 + f) + (k == 12 ? 40.0 : 0.0);
-    return part == 0 ? a : std::cos(0.11 * double(k * k) - f) * 0.5 * double(k % 4);
-}
 
 template <typename T>
 void run(const QDir& dir, QTextStream& manifest, bool singlesided, double ft2psd)
@@ -40,14 +30,14 @@ void run(const QDir& dir, QTextStream& manifest, bool singlesided, double ft2psd
     const char* precision = sizeof(T) == 8 ? "double" : "float";
     const QString tag = QString("%1_%2_%3").arg(precision, singlesided ? "single" : "double-sided").arg(ft2psd);
 
-    std::vector<T> frames(size_t(kFrames * 2 * kBins));
-    for (int f = 0; f < kFrames; ++f)
+    std::vector<T> frames(size_t(kKnownFrames * 2 * kBins));
+    for (int f = 0; f < kKnownFrames; ++f)
         for (qint64 k = 0; k < kBins; ++k)
             for (int part = 0; part < 2; ++part)
-                frames[size_t((f * kBins + k) * 2 + part)] = T(value(f, k, part));
+                frames[size_t((f * kBins + k) * 2 + part)] = T(knownBin(f, k, part));
     const QString framesPath = dir.filePath("frames_" + tag + ".npy");
     {
-        ArrayFile file(framesPath, sizeof(T) == 8 ? ArrayFile::Float64 : ArrayFile::Float32, {kFrames, 2 * kBins});
+        ArrayFile file(framesPath, sizeof(T) == 8 ? ArrayFile::Float64 : ArrayFile::Float32, {kKnownFrames, 2 * kBins});
         file.openWithHeader();
         file.writeData(frames.data(), qint64(frames.size() * sizeof(T)));
     }
@@ -55,10 +45,10 @@ void run(const QDir& dir, QTextStream& manifest, bool singlesided, double ft2psd
     const qint64 tsize = 4;
     std::vector<float> store(size_t(kBins * tsize), 0.0f);
     SpectrumRows rows;
-    rows.setNavgs(5);
+    rows.setNavgs(kKnownNavgs);
     rows.resize(kBins, tsize);
     const SpectrumAverage average{ft2psd, singlesided};
-    for (int f = 0; f < kFrames; ++f) {
+    for (int f = 0; f < kKnownFrames; ++f) {
         const int row = rows.rowForFrame();
         rows.frameAveraged(average.accumulate(frames.data() + f * 2 * kBins, store.data() + row * kBins, kBins,
                                               rows.count(), rows.navgs()));
@@ -67,7 +57,7 @@ void run(const QDir& dir, QTextStream& manifest, bool singlesided, double ft2psd
         const QString path = dir.filePath("spectra_" + tag + suffix);
         if (!SpectrumFile::write(path, store.data(), rows))
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        manifest << framesPath << ' ' << path << " 5 " << int(singlesided) << ' ' << QString::number(ft2psd, 'g', 17) << ' ' << precision << '\n';
+        manifest << framesPath << ' ' << path << ' ' << kKnownNavgs << ' ' << int(singlesided) << ' ' << QString::number(ft2psd, 'g', 17) << ' ' << precision << '\n';
     }
 }
 

@@ -3,8 +3,10 @@ and checks them against NumPy's own average of the FFT frames: the mean over
 five frames of ft2psd |X|^2, doubled in every bin but bin 0 when
 single-sided, NaN powers counted as 0.
 
-usage: check_spectrum_files.py WRITER FOLDER [FRAMES-FIRST]
-WRITER writes the frames, the saved spectra and a manifest into FOLDER.
+usage: check_spectrum_files.py FOLDER WRITER [ARGS...]
+The command WRITER ARGS... FOLDER writes the frames, the saved spectra and a
+manifest into FOLDER; each saved file holds one row, the average of frames
+5 to 9.
 """
 import os
 import shutil
@@ -14,10 +16,10 @@ import sys
 import numpy as np
 import scipy.io
 
-writer, folder = sys.argv[1], sys.argv[2]
-first = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+folder, command = sys.argv[1], sys.argv[2:]
+first = 5
 shutil.rmtree(folder, ignore_errors=True)
-subprocess.run([writer, folder], check=True)
+subprocess.run(command + [folder], check=True)
 
 failures = []
 checked = 0
