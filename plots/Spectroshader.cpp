@@ -107,6 +107,18 @@ int Spectroshader::rowHead() const
     return r ? r->rows().thead() : -1;
 }
 
+qint64 Spectroshader::framesAveraged() const
+{
+    const SpectroshaderRenderer* r = spectrumRenderer();
+    return r ? r->framesAveraged() : 0;
+}
+
+qint64 Spectroshader::framesSkipped() const
+{
+    const SpectroshaderRenderer* r = spectrumRenderer();
+    return r ? r->framesSkipped() : 0;
+}
+
 SpectroshaderRenderer* Spectroshader::spectrumRenderer() const
 {
     return static_cast<SpectroshaderRenderer*>(renderer());

@@ -106,6 +106,10 @@ public:
     /* The renderer's row head (tests and diagnostics; render thread or with
      * the GUI thread blocked); -1 without a renderer. */
     int rowHead() const;
+    /* FFT frames the renderer has averaged, and passed over, since it was
+     * made (diagnostics and benchmarks; as rowHead()). */
+    qint64 framesAveraged() const;
+    qint64 framesSkipped() const;
 
 signals:
     void xminChanged();

@@ -191,6 +191,7 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
     glBindBuffer(GL_TEXTURE_BUFFER, 0);
     /* Frames that queued meanwhile are dropped: the next drawn frame takes
      * the first one completed after this, and the FFT thread has room. */
+    m_framesSkipped += ring.getByteSize(1) / (2 * fsize * qint64(sizeof(T)));
     ring.seekFromHead(1, 0);
 }
 

@@ -74,8 +74,10 @@ public:
     int nfilled() const { return m_rows.nfilled(); }
     qint64 storageBytes() const { return m_storageBytes; }
     const SpectrumRows& rows() const { return m_rows; }
-    /* FFT frames averaged since the renderer was made. */
+    /* FFT frames averaged since the renderer was made, and frames that
+     * queued behind them and were passed over. */
     qint64 framesAveraged() const { return m_framesAveraged; }
+    qint64 framesSkipped() const { return m_framesSkipped; }
 
     void paint() override;
 
@@ -96,6 +98,7 @@ private:
     SpectrumAverage m_average;
     qint64 m_storageBytes = 0;
     qint64 m_framesAveraged = 0;
+    qint64 m_framesSkipped = 0;
     /* The FFT ring's sample size does not match the precision: said once. */
     bool m_mismatchReported = false;
 
