@@ -183,7 +183,7 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
         qCritical() << "tsize: " << m_rows.tsize();
     } else {
         m_rows.frameAveraged(m_average.accumulate(frame, values, fsize, m_rows.count(), m_rows.navgs()));
-        ++m_framesAveraged;
+        m_framesAveraged.fetch_add(1, std::memory_order_relaxed);
     }
     ring.commitFrame(1);
     if (values)
@@ -191,7 +191,7 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
     glBindBuffer(GL_TEXTURE_BUFFER, 0);
     /* Frames that queued meanwhile are dropped: the next drawn frame takes
      * the first one completed after this, and the FFT thread has room. */
-    m_framesSkipped += ring.getByteSize(1) / (2 * fsize * qint64(sizeof(T)));
+    m_framesSkipped.fetch_add(ring.getByteSize(1) / (2 * fsize * qint64(sizeof(T))), std::memory_order_relaxed);
     ring.seekFromHead(1, 0);
 }
 

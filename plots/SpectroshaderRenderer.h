@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QOpenGLShaderProgram;
@@ -76,8 +77,8 @@ public:
     const SpectrumRows& rows() const { return m_rows; }
     /* FFT frames averaged since the renderer was made, and frames that
      * queued behind them and were passed over. */
-    qint64 framesAveraged() const { return m_framesAveraged; }
-    qint64 framesSkipped() const { return m_framesSkipped; }
+    qint64 framesAveraged() const { return m_framesAveraged.load(std::memory_order_relaxed); }
+    qint64 framesSkipped() const { return m_framesSkipped.load(std::memory_order_relaxed); }
 
     void paint() override;
 
@@ -97,8 +98,9 @@ private:
     SpectrumRows m_rows;
     SpectrumAverage m_average;
     qint64 m_storageBytes = 0;
-    qint64 m_framesAveraged = 0;
-    qint64 m_framesSkipped = 0;
+    /* Read by diagnostics on other threads while the plot draws. */
+    std::atomic<qint64> m_framesAveraged{0};
+    std::atomic<qint64> m_framesSkipped{0};
     /* The FFT ring's sample size does not match the precision: said once. */
     bool m_mismatchReported = false;
 

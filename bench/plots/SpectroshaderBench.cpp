@@ -80,6 +80,7 @@ void DrawnFrame(benchmark::State& state)
     for (size_t i = 0; i < spectrum.size(); ++i)
         spectrum[i] = float(1e-3 * std::sin(0.37 * double(i)) + (i % 1024 == 0 ? 1.0 : 0.0));
     qint64 drawTime = 0;
+    qint64 traceTime = 0;
     qint64 drawTimes = 0;
     for (auto _ : state) {
         void* frame = ring.requestFrame(0, n + 2);
@@ -88,14 +89,19 @@ void DrawnFrame(benchmark::State& state)
             ring.commitFrame(0);
         }
         w.renderFrame(120000);
-        if (plot->getDrawTime() > 0) {
+        const QVector<int> intervals = plot->getIntervals();
+        if (intervals.size() == 6 && plot->getDrawTime() > 0) {
             drawTime += plot->getDrawTime();
+            traceTime += intervals[5];
             ++drawTimes;
         }
     }
     state.counters["rows"] = double(plot->tsize());
     state.counters["averaged"] = double(plot->framesAveraged());
+    /* The GPU time from the start of the paint to the waterfall drawn, and
+     * of the trace. */
     state.counters["gpu_draw_ms"] = drawTimes ? 1e-6 * double(drawTime) / double(drawTimes) : -1.0;
+    state.counters["gpu_trace_ms"] = drawTimes ? 1e-6 * double(traceTime) / double(drawTimes) : -1.0;
     state.counters["store_MiB"] = double(plot->size()) * 4 / (1 << 20);
     delete plot;
     w.renderFrame();

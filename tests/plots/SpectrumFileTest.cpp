@@ -72,6 +72,18 @@ TEST(SpectrumFile, AFileThatCannotBeWrittenIsReported)
     }
 }
 
+TEST(SpectrumFile, StoredSpectraThatCannotBeReadWriteNoFile)
+{
+    /* The GPU store could not be mapped: nothing to write from. */
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unread.mat");
+    Store store(3, 4, 3);
+    MessageLog log;
+    EXPECT_FALSE(SpectrumFile::write(path, nullptr, store.rows));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(log.contains("could not save spectra to"));
+}
+
 TEST(SpectrumFile, AFullDiskIsReported)
 {
     if (!QFile::exists("/dev/full"))
