@@ -80,8 +80,8 @@ void DrawnFrame(benchmark::State& state)
     for (size_t i = 0; i < spectrum.size(); ++i)
         spectrum[i] = float(1e-3 * std::sin(0.37 * double(i)) + (i % 1024 == 0 ? 1.0 : 0.0));
     qint64 drawTime = 0;
-    qint64 traceTime = 0;
     qint64 drawTimes = 0;
+    std::vector<qint64> intervalSums(6, 0);
     for (auto _ : state) {
         void* frame = ring.requestFrame(0, n + 2);
         if (frame) {
@@ -92,16 +92,22 @@ void DrawnFrame(benchmark::State& state)
         const QVector<int> intervals = plot->getIntervals();
         if (intervals.size() == 6 && plot->getDrawTime() > 0) {
             drawTime += plot->getDrawTime();
-            traceTime += intervals[5];
+            for (int i = 0; i < 6; ++i)
+                intervalSums[size_t(i)] += intervals[i];
             ++drawTimes;
         }
     }
     state.counters["rows"] = double(plot->tsize());
     state.counters["averaged"] = double(plot->framesAveraged());
     /* The GPU time from the start of the paint to the waterfall drawn, and
-     * of the trace. */
-    state.counters["gpu_draw_ms"] = drawTimes ? 1e-6 * double(drawTime) / double(drawTimes) : -1.0;
-    state.counters["gpu_trace_ms"] = drawTimes ? 1e-6 * double(traceTime) / double(drawTimes) : -1.0;
+     * of each step: taking the frame, the common state, the waterfall, the
+     * trace. */
+    auto ms = [&](qint64 ns) { return drawTimes ? 1e-6 * double(ns) / double(drawTimes) : -1.0; };
+    state.counters["gpu_draw_ms"] = ms(drawTime);
+    state.counters["update_ms"] = ms(intervalSums[2]);
+    state.counters["setup_ms"] = ms(intervalSums[3]);
+    state.counters["waterfall_ms"] = ms(intervalSums[4]);
+    state.counters["trace_ms"] = ms(intervalSums[5]);
     state.counters["store_MiB"] = double(plot->size()) * 4 / (1 << 20);
     delete plot;
     w.renderFrame();
