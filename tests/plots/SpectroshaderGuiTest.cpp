@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -407,4 +408,26 @@ TEST_F(SpectrumWindowTest, ANewSceneGraphStartsEmptyAndKeepsTheSizes)
         ASSERT_TRUE(takeLine(5, 1.0));
     ASSERT_TRUE(w.renderFrame());
     EXPECT_EQ(plot->nfilled(), 1);
+}
+
+TEST_F(SpectrumWindowTest, ADestroyedRingIsNeverReadAgain)
+{
+    setUpPlot(64, 8);
+    auto* own = new RingBuffer;
+    own->setNpointers(2);
+    own->setSize(3 * 66);
+    /* A new renderer is handed the plot's input when it is made. */
+    plot->setInbuff(own);
+    ASSERT_TRUE(w.replaceWindow());
+    ASSERT_TRUE(w.renderFrame());
+    auto* frame = static_cast<float*>(own->requestFrame(0, 66));
+    ASSERT_NE(frame, nullptr);
+    std::fill(frame, frame + 66, 1.0f);
+    own->commitFrame(0);
+    ASSERT_TRUE(w.renderUntil([&] { return own->getByteSize(1) == 0; }));
+    const qint64 averaged = plot->framesAveraged();
+    delete own;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(w.renderFrame());
+    EXPECT_EQ(plot->framesAveraged(), averaged);
 }
