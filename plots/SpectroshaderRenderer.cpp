@@ -1,0 +1,329 @@
+#include "SpectroshaderRenderer.h"
+
+#include "RingBuffer.h"
+#include "SpectrumFile.h"
+#include "SpectrumShading.h"
+
+#include <QDebug>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+#include <QQuickWindow>
+
+#include <cstring>
+
+namespace {
+
+/* The trace's primitives, as the spectrum tab offers them. */
+const int kPoints = 0;
+const int kLineStrip = 3;
+
+/* The colour of the plot where nothing is drawn. */
+const GLfloat kBackground = 0.1f;
+
+} // namespace
+
+SpectroshaderRenderer::SpectroshaderRenderer()
+{
+    initializeOpenGLFunctions();
+}
+
+SpectroshaderRenderer::~SpectroshaderRenderer()
+{
+    if (!m_ready)
+        return;
+    glDeleteBuffers(1, &m_square);
+    m_waterfallVao.reset();
+    m_traceVao.reset();
+    m_waterfallProgram.reset();
+    m_traceProgram.reset();
+    glDeleteTextures(1, &m_texture);
+    glDeleteBuffers(1, &m_store);
+}
+
+void SpectroshaderRenderer::clearErrors()
+{
+    /* Bounded: a lost context keeps reporting an error. */
+    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+qint64 SpectroshaderRenderer::maxTextureBufferSize()
+{
+    GLint64 limit = 0;
+    glGetInteger64v(GL_MAX_TEXTURE_BUFFER_SIZE, &limit);
+    return qint64(limit);
+}
+
+void SpectroshaderRenderer::initGL()
+{
+    initializeOpenGLFunctions();
+    initTimer();
+
+    m_waterfallProgram.reset(new QOpenGLShaderProgram);
+    buildProgram(*m_waterfallProgram, QStringLiteral("spect_0_simplesquare.vsh"),
+                 QStringLiteral("spect_1_timeplot.fsh"));
+    m_waterfallProgram->bind();
+    m_vertLocation = m_waterfallProgram->attributeLocation("vert");
+    m_waterfallProgram->setUniformValue("data", 0);
+    m_pointerLocation = m_waterfallProgram->uniformLocation("pointer");
+    m_screen2dataLocation = m_waterfallProgram->uniformLocation("screen2data");
+    m_data2screenLocation = m_waterfallProgram->uniformLocation("data2screen");
+    m_waterfallProgram->release();
+
+    if (m_ready)
+        glDeleteBuffers(1, &m_square);
+    m_waterfallVao.reset(new QOpenGLVertexArrayObject);
+    createVao(*m_waterfallVao);
+    m_waterfallVao->bind();
+    const GLfloat square[] = {-1, -1, -1, 1, 1, 1, 1, -1};
+    glGenBuffers(1, &m_square);
+    glBindBuffer(GL_ARRAY_BUFFER, m_square);
+    glBufferData(GL_ARRAY_BUFFER, sizeof square, square, GL_STATIC_DRAW);
+    if (m_vertLocation >= 0) {
+        glVertexAttribPointer(GLuint(m_vertLocation), 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glEnableVertexAttribArray(GLuint(m_vertLocation));
+    }
+    m_waterfallVao->release();
+
+    m_traceProgram.reset(new QOpenGLShaderProgram);
+    buildProgram(*m_traceProgram, QStringLiteral("spect_amp.vert"), QStringLiteral("spect_amp.frag"));
+    m_ampLocation = m_traceProgram->attributeLocation("amp");
+    m_traceData2screenLocation = m_traceProgram->uniformLocation("data2screen");
+
+    if (m_ready) {
+        glDeleteTextures(1, &m_texture);
+        glDeleteBuffers(1, &m_store);
+    }
+    glGenBuffers(1, &m_store);
+    m_traceVao.reset(new QOpenGLVertexArrayObject);
+    createVao(*m_traceVao);
+    m_traceVao->bind();
+    glBindBuffer(GL_ARRAY_BUFFER, m_store);
+    /* The store has no storage yet; every draw points the attribute anew. */
+    if (m_ampLocation >= 0)
+        glEnableVertexAttribArray(GLuint(m_ampLocation));
+    m_traceVao->release();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    glBindBuffer(GL_TEXTURE_BUFFER, m_store);
+    glGenTextures(1, &m_texture);
+    glBindTexture(GL_TEXTURE_BUFFER, m_texture);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_R32F, m_store);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    m_ready = true;
+}
+
+void SpectroshaderRenderer::resizeStorage(qint64 f, qint64 t)
+{
+    if (!m_ready)
+        initGL();
+    f = std::max<qint64>(f, 0);
+    t = std::max<qint64>(t, 0);
+    const qint64 limit = maxTextureBufferSize();
+    if (f > 0 && f * t > limit)
+        t = limit / f;
+
+    glBindBuffer(GL_TEXTURE_BUFFER, m_store);
+    clearErrors();
+    glBufferData(GL_TEXTURE_BUFFER, GLsizeiptr(f * t * 4), nullptr, GL_STREAM_DRAW);
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        qWarning() << "gl buffer alloc failed " << error;
+        qWarning() << f * t * 4 << " bytes";
+        clearErrors();
+        const qint64 oldBytes = m_rows.fsize() * m_rows.tsize() * 4;
+        glBufferData(GL_TEXTURE_BUFFER, GLsizeiptr(oldBytes), nullptr, GL_STREAM_DRAW);
+        if (glGetError() != GL_NO_ERROR) {
+            f = t = 0;
+            qCritical() << "could not allocate opengl memory";
+        } else {
+            f = m_rows.fsize();
+            t = m_rows.tsize();
+        }
+    }
+    m_rows.resize(f, t);
+    m_storageBytes = f * t * 4;
+
+    m_waterfallProgram->bind();
+    m_waterfallProgram->setUniformValue("fsize", GLint(f));
+    m_waterfallProgram->setUniformValue("tsize", GLint(t));
+    m_waterfallProgram->release();
+    m_traceProgram->bind();
+    m_traceProgram->setUniformValue("fsize", GLint(f));
+    m_traceProgram->release();
+
+    if (m_storageBytes > 0) {
+        void* store = glMapBufferRange(GL_TEXTURE_BUFFER, 0, GLsizeiptr(m_storageBytes), GL_MAP_WRITE_BIT);
+        if (!store) {
+            qWarning() << "spectroshader: could not map texture buffer";
+        } else {
+            std::memset(store, 0, size_t(m_storageBytes));
+            glUnmapBuffer(GL_TEXTURE_BUFFER);
+        }
+    }
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+}
+
+template <typename T>
+void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
+{
+    const qint64 fsize = m_rows.fsize();
+    const auto* frame = static_cast<const T*>(ring.requestFrame(1, int(2 * fsize), int(sizeof(T))));
+    if (!frame)
+        return;
+    const int row = m_rows.rowForFrame();
+    glBindBuffer(GL_TEXTURE_BUFFER, m_store);
+    auto* values = static_cast<float*>(glMapBufferRange(GL_TEXTURE_BUFFER, GLintptr(row * fsize * 4),
+                                                        GLsizeiptr(fsize * 4),
+                                                        GL_MAP_READ_BIT | GL_MAP_WRITE_BIT));
+    if (!values) {
+        qCritical() << "Error mapping gpu buffer";
+        qCritical() << "thead: " << row;
+        qCritical() << "tsize: " << m_rows.tsize();
+    } else {
+        m_rows.frameAveraged(m_average.accumulate(frame, values, fsize, m_rows.count(), m_rows.navgs()));
+        m_framesAveraged.fetch_add(1, std::memory_order_relaxed);
+    }
+    ring.commitFrame(1);
+    if (values)
+        glUnmapBuffer(GL_TEXTURE_BUFFER);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    /* Frames that queued meanwhile are dropped: the next drawn frame takes
+     * the first one completed after this, and the FFT thread has room. */
+    m_framesSkipped.fetch_add(ring.getByteSize(1) / (2 * fsize * qint64(sizeof(T))), std::memory_order_relaxed);
+    ring.seekFromHead(1, 0);
+}
+
+void SpectroshaderRenderer::updateData()
+{
+    RingBuffer* ring = m_inbuff;
+    if (!ring)
+        return;
+    /* Frames of the other precision would be read as garbage, and their size
+     * need not divide the ring: wait until the two agree. */
+    const int sampleBytes = m_precision == Double ? 8 : 4;
+    if (ring->samplesize() != sampleBytes) {
+        if (!m_mismatchReported)
+            qWarning() << "spectroshader: the FFT ring holds" << ring->dtype() << "frames, the plot reads"
+                       << (m_precision == Double ? "double" : "float") << "frames; waiting until they agree";
+        m_mismatchReported = true;
+        return;
+    }
+    m_mismatchReported = false;
+    if (m_precision == Double)
+        averageFrame<double>(*ring);
+    else
+        averageFrame<float>(*ring);
+}
+
+void SpectroshaderRenderer::paint()
+{
+    if (!m_ready)
+        initGL();
+    const CommonState common{kBackground, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false};
+    if (m_rows.empty()) {
+        /* Nothing stored, but the plot's rectangle must not keep whatever
+         * was drawn there before. */
+        applyCommonState(common);
+        if (m_window)
+            m_window->resetOpenGLState();
+        return;
+    }
+    setTimer("start paint");
+    updateData();
+    setTimer("update data");
+    applyCommonState(common);
+    setTimer("paint setup");
+    /* A plot without area shows nothing; its rows still advance. */
+    const bool drawable = !viewport().isEmpty();
+    if (drawable && m_waterfall)
+        drawWaterfall();
+    setTimer("paint time");
+    if (drawable)
+        drawTrace();
+    setTimer("paint amp");
+    if (m_window)
+        m_window->resetOpenGLState();
+}
+
+void SpectroshaderRenderer::drawWaterfall()
+{
+    m_waterfallProgram->bind();
+    m_waterfallProgram->setUniformValue(m_pointerLocation, GLint(m_rows.pointer()));
+    m_waterfallProgram->setUniformValue(m_screen2dataLocation, m_screen2data);
+    m_waterfallProgram->setUniformValue(m_data2screenLocation, m_data2screen);
+    m_waterfallProgram->setUniformValue("perRootHz", GLint(m_perRootHz ? 1 : 0));
+    m_waterfallProgram->setUniformValue("colorScaler", GLfloat(m_colorScaler));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_BUFFER, m_texture);
+    m_waterfallVao->bind();
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    m_waterfallVao->release();
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    m_waterfallProgram->release();
+}
+
+void SpectroshaderRenderer::drawRow(int row, int skip)
+{
+    if (m_ampLocation < 0)
+        return;
+    const qint64 first = qint64(row) * m_rows.fsize();
+    glVertexAttribPointer(GLuint(m_ampLocation), 1, GL_FLOAT, GL_FALSE, GLsizei(skip * 4),
+                          reinterpret_cast<const void*>(qintptr(first * 4)));
+    glDrawArrays(GLenum(m_paintMode), 0, GLsizei(m_rows.fsize() / skip));
+}
+
+void SpectroshaderRenderer::drawTrace()
+{
+    const int skip = SpectrumWindow::traceSkip(m_binsPerPixel);
+    m_traceProgram->bind();
+    m_traceProgram->setUniformValue(m_traceData2screenLocation, m_data2screen);
+    m_traceProgram->setUniformValue("perRootHz", GLint(m_perRootHz ? 1 : 0));
+    m_traceProgram->setUniformValue("skip", GLint(skip));
+    m_traceProgram->setUniformValue("skip_offset", GLint(0));
+    const int colorLocation = m_traceProgram->uniformLocation("color");
+    m_traceVao->bind();
+    glBindBuffer(GL_ARRAY_BUFFER, m_store);
+    glBlendFunc(GL_ONE, GL_ONE);
+
+    /* The history never reaches past the rows the store holds. */
+    const int rows = m_rows.traceRows(m_persist);
+    if (m_paintMode == kLineStrip && rows <= 1) {
+        m_traceProgram->setUniformValue(colorLocation, 0.3f, 0.3f, 0.3f, 1.0f);
+    } else if (m_paintMode == kPoints) {
+        glPointSize(2);
+        m_traceProgram->setUniformValue(colorLocation, 0.7f, 0.7f, 0.7f, 1.0f);
+    }
+    if (rows > 1) {
+        if (m_paintMode == kLineStrip) {
+            const auto g = GLfloat(SpectrumShading::traceGrey(rows, m_binsPerPixel, skip));
+            m_traceProgram->setUniformValue(colorLocation, g, g, g, 1.0f);
+        }
+        for (int k = rows - 1; k >= 1; --k)
+            drawRow(m_rows.rowBack(k), skip);
+    }
+    drawRow(m_rows.rowBack(1), skip);
+
+    m_traceVao->release();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    m_traceProgram->release();
+}
+
+bool SpectroshaderRenderer::saveSpectrums(const QString& path)
+{
+    if (m_rows.savedRowCount() < 1 || !m_ready)
+        return SpectrumFile::write(path, nullptr, m_rows);
+    glBindBuffer(GL_TEXTURE_BUFFER, m_store);
+    const auto* store = static_cast<const float*>(
+        glMapBufferRange(GL_TEXTURE_BUFFER, 0, GLsizeiptr(m_storageBytes), GL_MAP_READ_BIT));
+    bool ok = false;
+    if (!store) {
+        qWarning() << "spectroshader: could not map the spectra for saving; nothing written to" << path;
+    } else {
+        ok = SpectrumFile::write(path, store, m_rows);
+        glUnmapBuffer(GL_TEXTURE_BUFFER);
+    }
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    return ok;
+}
