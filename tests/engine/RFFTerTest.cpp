@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QObject>
 #include <QStringList>
 
@@ -355,4 +356,48 @@ TEST(RFFTer, DestroyingARunningThreadStopsItFirst)
     fft->setRunning(true);
     ASSERT_TRUE(waitFor([&] { return fft->isRunning(); }));
     delete fft;  // Qt would abort on a running thread
+}
+
+TEST(RFFTer, MeasuredPlansReplaceTheQuickOnesAndAreKeptAsWisdom)
+{
+    const QString wisdom = qEnvironmentVariable("XDG_CACHE_HOME") + "/tessivane/fftw-wisdom-float";
+    ASSERT_FALSE(QFile::exists(wisdom));
+    Graph g(4096, 1024);
+    EXPECT_FALSE(g.fft.measuredFT());  // no wisdom yet: quick plans
+    g.fft.setRunning(true);
+    /* Constant input; every spectrum, made by either plan, is 4096 c in bin 0. */
+    qint64 taken = 0;
+    auto takeAll = [&] {
+        while (const auto* v = static_cast<const float*>(g.spectra.requestFrame(1, 4098))) {
+            EXPECT_EQ(v[0], 4096.0f * 0.5f);
+            EXPECT_EQ(v[2], 0.0f);
+            g.spectra.commitFrame(1);
+            ++taken;
+        }
+    };
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (g.samples.getSize(1) < 16 * 1024)
+                g.write(4, [](qint64) { return 0.5; });
+            takeAll();
+            return g.fft.measuredFT() && taken > 4;
+        },
+        std::chrono::seconds(120)));
+    /* Spectra go on with the measured plans. */
+    const qint64 before = taken;
+    ASSERT_TRUE(waitFor([&] {
+        if (g.samples.getSize(1) < 16 * 1024)
+            g.write(4, [](qint64) { return 0.5; });
+        takeAll();
+        return taken > before + 4;
+    }));
+    ASSERT_TRUE(QFile::exists(wisdom));
+    QFile file(wisdom);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("fftw"));
+    /* The next set-up of that size plans from wisdom at once. */
+    RFFTerFFTW other;
+    other.setFtsize(4096);
+    EXPECT_TRUE(other.measuredFT());
+    EXPECT_TRUE(other.hasFT(4096, RFFTer::Float));
 }

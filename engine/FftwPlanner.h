@@ -1,0 +1,84 @@
+#ifndef FFTWPLANNER_H
+#define FFTWPLANNER_H
+
+#include <fftw3.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+/*
+ * FFTW plans for the FFT thread: out-of-place real-to-complex forward
+ * transforms of n points from a 64-byte aligned scratch into a frame that is
+ * either 16-byte aligned (plan 0) or not (plan 1).
+ *
+ * FFTW's planner is not thread-safe, so every plan made or destroyed in the
+ * process goes through one lock. A measured plan takes seconds (tens of
+ * seconds for a million points on a busy machine), so it is made by a
+ * helper thread at the lowest priority while the FFT thread goes on with the quick
+ * (estimated) plan, and never by the GUI thread. What it learns is kept as
+ * FFTW wisdom in the user's cache folder ("tessivane/fftw-wisdom-float" and
+ * "-double" under XDG_CACHE_HOME), so the next start plans from wisdom at
+ * once.
+ */
+struct FftwPlans {
+    int n = 0;
+    int type = 0;  /* 1 float, 2 double; 0: none */
+    bool measured = false;
+    fftwf_plan floatPlans[2] = {nullptr, nullptr};
+    fftw_plan doublePlans[2] = {nullptr, nullptr};
+
+    bool valid() const
+    {
+        if (type == 1)
+            return floatPlans[0] && floatPlans[1];
+        return type == 2 && doublePlans[0] && doublePlans[1];
+    }
+};
+
+/* A measured plan being made by the helper thread. */
+class FftwMeasurement {
+public:
+    /* True once the helper has finished (the plans may still be invalid). */
+    bool done() const { return m_done.load(std::memory_order_acquire); }
+    /* The plans, once done; they are then the caller's. */
+    FftwPlans take();
+    /* The owner no longer wants the plans: they are destroyed, now or when
+     * the helper finishes. Never waits for the measurement. */
+    void abandon();
+
+private:
+    friend struct FftwMeasurementAccess;
+    std::mutex m_lock;
+    FftwPlans m_plans;
+    bool m_abandoned = false;
+    bool m_taken = false;
+    std::atomic<bool> m_done{false};
+};
+
+namespace FftwPlanner {
+
+std::mutex& lock();
+
+/* Plans for n points of type (1 float, 2 double): measured from wisdom when
+ * the wisdom has them, otherwise estimated. Takes the lock; blocking is
+ * false for callers that must not wait for it (the GUI thread): they get
+ * empty plans when a measurement holds it. */
+FftwPlans make(int n, int type, bool blocking);
+
+/* Destroys the plans now, or, when a measurement holds the lock, hands them
+ * to the helper to destroy when it is done; never waits. */
+void release(FftwPlans& plans);
+
+/* Starts measuring plans for n points of type on the helper thread. */
+std::shared_ptr<FftwMeasurement> measure(int n, int type);
+
+/* The wisdom file for a type (1 float, 2 double). */
+const char* wisdomName(int type);
+
+/* Seconds a measured plan may take at most. */
+constexpr double kTimeLimit = 10.0;
+
+}  // namespace FftwPlanner
+
+#endif // FFTWPLANNER_H
