@@ -83,16 +83,12 @@ void saveWisdom(int type)
 /* Under the planner lock. */
 void destroy(FftwPlans& plans)
 {
-    for (fftwf_plan& p : plans.floatPlans) {
-        if (p)
-            fftwf_destroy_plan(p);
-        p = nullptr;
-    }
-    for (fftw_plan& p : plans.doublePlans) {
-        if (p)
-            fftw_destroy_plan(p);
-        p = nullptr;
-    }
+    if (plans.floatPlan)
+        fftwf_destroy_plan(plans.floatPlan);
+    if (plans.doublePlan)
+        fftw_destroy_plan(plans.doublePlan);
+    plans.floatPlan = nullptr;
+    plans.doublePlan = nullptr;
     plans.type = 0;
 }
 
@@ -108,8 +104,7 @@ void bury()
         destroy(plans);
 }
 
-/* Under the planner lock. Plans for an aligned scratch into an aligned
- * (0) or any (1) frame. */
+/* Under the planner lock. */
 FftwPlans plan(int n, int type, unsigned rigor)
 {
     FftwPlans plans;
@@ -121,21 +116,15 @@ FftwPlans plan(int n, int type, unsigned rigor)
     if (type == 2) {
         double* in = fftw_alloc_real(size_t(n));
         fftw_complex* out = fftw_alloc_complex(size_t(n) / 2 + 1);
-        if (in && out) {
-            plans.doublePlans[0] = fftw_plan_dft_r2c_1d(n, in, out, rigor | kFlags);
-            if (plans.doublePlans[0])
-                plans.doublePlans[1] = fftw_plan_dft_r2c_1d(n, in, out, rigor | kFlags | FFTW_UNALIGNED);
-        }
+        if (in && out)
+            plans.doublePlan = fftw_plan_dft_r2c_1d(n, in, out, rigor | kFlags);
         fftw_free(in);
         fftw_free(out);
     } else {
         float* in = fftwf_alloc_real(size_t(n));
         fftwf_complex* out = fftwf_alloc_complex(size_t(n) / 2 + 1);
-        if (in && out) {
-            plans.floatPlans[0] = fftwf_plan_dft_r2c_1d(n, in, out, rigor | kFlags);
-            if (plans.floatPlans[0])
-                plans.floatPlans[1] = fftwf_plan_dft_r2c_1d(n, in, out, rigor | kFlags | FFTW_UNALIGNED);
-        }
+        if (in && out)
+            plans.floatPlan = fftwf_plan_dft_r2c_1d(n, in, out, rigor | kFlags);
         fftwf_free(in);
         fftwf_free(out);
     }

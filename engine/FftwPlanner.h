@@ -9,8 +9,9 @@
 
 /*
  * FFTW plans for the FFT thread: out-of-place real-to-complex forward
- * transforms of n points from a 64-byte aligned scratch into a frame that is
- * either 16-byte aligned (plan 0) or not (plan 1).
+ * transforms of n points between 16-byte aligned arrays. (FFTW's plans for
+ * unaligned arrays run at less than half the speed; the FFT thread gives
+ * frames that are not aligned an aligned scratch and copies.)
  *
  * FFTW's planner is not thread-safe, so every plan made or destroyed in the
  * process goes through one lock. A measured plan takes seconds (tens of
@@ -25,15 +26,10 @@ struct FftwPlans {
     int n = 0;
     int type = 0;  /* 1 float, 2 double; 0: none */
     bool measured = false;
-    fftwf_plan floatPlans[2] = {nullptr, nullptr};
-    fftw_plan doublePlans[2] = {nullptr, nullptr};
+    fftwf_plan floatPlan = nullptr;
+    fftw_plan doublePlan = nullptr;
 
-    bool valid() const
-    {
-        if (type == 1)
-            return floatPlans[0] && floatPlans[1];
-        return type == 2 && doublePlans[0] && doublePlans[1];
-    }
+    bool valid() const { return type == 1 ? floatPlan != nullptr : type == 2 && doublePlan != nullptr; }
 };
 
 /* A measured plan being made by the helper thread. */

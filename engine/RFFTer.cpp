@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "RingBuffer.h"
 
@@ -260,6 +261,27 @@ void RFFTer::processFrame()
         processFrame<double, double>(n, frame);
 }
 
+namespace {
+
+/* Copies a frame of samples into the scratch, converting the type; in fixed
+ * blocks so the compiler vectorises the conversions at -O2. */
+template <typename Tin, typename Tft>
+void gatherFrame(const Tin* from, Tft* to, int count)
+{
+    if constexpr (std::is_same_v<Tin, Tft>) {
+        std::memcpy(to, from, sizeof(Tft) * size_t(count));
+    } else {
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+            for (int j = 0; j < 16; ++j)
+                to[i + j] = Tft(from[i + j]);
+        for (; i < count; ++i)
+            to[i] = Tft(from[i]);
+    }
+}
+
+} // namespace
+
 template <typename Tin, typename Tft>
 void RFFTer::processFrame(int n, int frame)
 {
@@ -291,9 +313,7 @@ void RFFTer::processFrame(int n, int frame)
             msleep(1);
             continue;
         }
-        Tft* to = gather + filled;
-        for (int i = 0; i < frame; ++i)
-            to[i] = Tft(samples[i]);
+        gatherFrame(samples, gather + filled, frame);
         /* The writer never waits for this reader: if it has come round to
          * what was just copied, the copy may mix two laps. Start the FFT
          * frame again from the newest whole frames. */

@@ -34,9 +34,10 @@ void RFFTerFFTW::setupFT()
     const int type = ftType() == Double ? Double : Float;
     if (n <= 0 || n % 2 != 0)
         return;
-    const size_t bytes = (size_t(n) * (type == Double ? sizeof(double) : sizeof(float)) + 63) / 64 * 64;
+    const size_t bytes = (size_t(n + 2) * (type == Double ? sizeof(double) : sizeof(float)) + 63) / 64 * 64;
     m_scratch.reset(static_cast<char*>(std::aligned_alloc(64, bytes)));
-    if (!m_scratch) {
+    m_spectrum.reset(static_cast<char*>(std::aligned_alloc(64, bytes)));
+    if (!m_scratch || !m_spectrum) {
         qCritical() << "rffter: no memory for a transform of" << n << "points";
         return;
     }
@@ -91,16 +92,33 @@ void RFFTerFFTW::refineFT()
 
 bool RFFTerFFTW::computeFTFrom(void* samples, void* frame)
 {
-    if (!samples || !frame || !m_plans.valid())
+    if (!samples || !frame || !m_plans.valid() || !m_spectrum)
         return false;
+    const int n = m_plans.n;
     if (m_plans.type == Double) {
+        auto* in = static_cast<double*>(samples);
         auto* out = static_cast<double*>(frame);
-        const fftw_plan plan = m_plans.doublePlans[fftw_alignment_of(out) == 0 ? 0 : 1];
-        fftw_execute_dft_r2c(plan, static_cast<double*>(samples), reinterpret_cast<fftw_complex*>(out));
+        if (fftw_alignment_of(in) != 0)
+            return false;
+        if (fftw_alignment_of(out) == 0) {
+            fftw_execute_dft_r2c(m_plans.doublePlan, in, reinterpret_cast<fftw_complex*>(out));
+        } else {
+            auto* spectrum = reinterpret_cast<double*>(m_spectrum.get());
+            fftw_execute_dft_r2c(m_plans.doublePlan, in, reinterpret_cast<fftw_complex*>(spectrum));
+            std::memcpy(out, spectrum, sizeof(double) * size_t(n + 2));
+        }
     } else {
+        auto* in = static_cast<float*>(samples);
         auto* out = static_cast<float*>(frame);
-        const fftwf_plan plan = m_plans.floatPlans[fftwf_alignment_of(out) == 0 ? 0 : 1];
-        fftwf_execute_dft_r2c(plan, static_cast<float*>(samples), reinterpret_cast<fftwf_complex*>(out));
+        if (fftwf_alignment_of(in) != 0)
+            return false;
+        if (fftwf_alignment_of(out) == 0) {
+            fftwf_execute_dft_r2c(m_plans.floatPlan, in, reinterpret_cast<fftwf_complex*>(out));
+        } else {
+            auto* spectrum = reinterpret_cast<float*>(m_spectrum.get());
+            fftwf_execute_dft_r2c(m_plans.floatPlan, in, reinterpret_cast<fftwf_complex*>(spectrum));
+            std::memcpy(out, spectrum, sizeof(float) * size_t(n + 2));
+        }
     }
     return true;
 }

@@ -13,8 +13,10 @@
  * ftsize points (unscaled, bins 0 to ftsize / 2 interleaved), single or
  * double precision after ftdtype, out of place from the thread's aligned
  * scratch into the ring's frame. Frames in the FFT ring do not all share
- * one alignment, so each set-up has a plan for 16-byte aligned frames and
- * one for any other.
+ * one alignment (a float frame of 61442 values leaves the next one 8 bytes
+ * off), and FFTW's plans for unaligned arrays run at less than half the
+ * speed, so a frame that is not 16-byte aligned gets the transform in an
+ * aligned scratch and a copy.
  *
  * A set-up takes plans from FFTW's wisdom when it has them, otherwise quick
  * (estimated) ones; once the thread runs with quick plans it has measured
@@ -50,11 +52,13 @@ private:
     /* Set when the background measurement failed: quick plans stay. */
     bool m_measureFailed = false;
     std::shared_ptr<FftwMeasurement> m_measurement;
-    /* Aligned copy of a frame for computeFT in place. */
     struct FreeDeleter {
         void operator()(void* p) const;
     };
+    /* Aligned copy of a frame's samples for computeFT in place. */
     std::unique_ptr<char, FreeDeleter> m_scratch;
+    /* Aligned spectrum for frames that are not aligned. */
+    std::unique_ptr<char, FreeDeleter> m_spectrum;
 };
 
 #endif // RFFTERFFTW_H

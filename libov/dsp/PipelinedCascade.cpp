@@ -1,6 +1,7 @@
 #include "dsp/PipelinedCascade.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,13 +12,18 @@
 namespace {
 #include "dsp/PipelineKernel.inc"
 
+std::atomic<bool>& baseline_only()
+{
+    static std::atomic<bool> only{[] {
+        const char* baseline = std::getenv("TESSIVANE_DSP_BASELINE");
+        return baseline && std::strcmp(baseline, "1") == 0;
+    }()};
+    return only;
+}
+
 bool use_avx2()
 {
-    static const bool yes = [] {
-        const char* baseline = std::getenv("TESSIVANE_DSP_BASELINE");
-        return dsp::has_avx2_form() && !(baseline && std::strcmp(baseline, "1") == 0);
-    }();
-    return yes;
+    return dsp::has_avx2_form() && !baseline_only().load(std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -32,6 +38,11 @@ bool has_avx2_form()
 #else
     return false;
 #endif
+}
+
+void set_baseline_only(bool only)
+{
+    baseline_only().store(only, std::memory_order_relaxed);
 }
 
 const char* pipeline_form()

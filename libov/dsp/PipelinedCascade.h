@@ -17,6 +17,8 @@ void run_pipelined(const Biquad* sections, DirectFormII* states, int count, int 
 // The form in use: "avx2+fma" or "baseline". The environment variable
 // TESSIVANE_DSP_BASELINE=1 keeps the baseline form (for comparisons).
 const char* pipeline_form();
+// Keeps (true) or no longer keeps (false) the baseline form; for benchmarks.
+void set_baseline_only(bool only);
 
 // Each form on its own, for tests and benchmarks. The AVX2 form may be called
 // only when has_avx2_form() is true.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #pragma GCC target("avx2,fma")
+#define OV_PIPELINE_WIDE 1
 
 namespace {
 #include "dsp/PipelineKernel.inc"

@@ -22,7 +22,13 @@ inline uint8_t digital_byte(uint16_t word)
 // bytes[i] = the digital byte of words[i], for i in [0, n).
 inline void split_digital(int32_t n, const uint16_t* __restrict words, uint8_t* __restrict bytes)
 {
-    for (int32_t i = 0; i < n; ++i)
+    // Fixed blocks of 32 let the compiler vectorise at -O2 (its cheap cost
+    // model takes no loop that needs a remainder); the tail goes one by one.
+    int32_t i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (int32_t j = 0; j < 32; ++j)
+            bytes[i + j] = digital_byte(words[i + j]);
+    for (; i < n; ++i)
         bytes[i] = digital_byte(words[i]);
 }
 
