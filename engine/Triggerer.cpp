@@ -86,38 +86,53 @@ struct BlockTests<uint8_t, Rising> {
     uint8_t low, high;
     BlockTests(uint8_t l, uint8_t h) : low(l), high(h) {}
 
-    /* Bit j set when b[j] >= level (atLeast) or b[j] <= level (otherwise). */
-    template <bool AtLeast>
-    static uint64_t compare(const uint8_t* b, uint8_t level)
+    /* Bits j of atLow: b[j] >= low; of atHigh: b[j] <= high. One pass over
+     * the block serves every test of it. */
+    void compare(const uint8_t* b) const
     {
-        const __m128i l = _mm_set1_epi8(char(level));
-        uint64_t mask = 0;
+        if (b == m_block)
+            return;
+        const __m128i l = _mm_set1_epi8(char(low));
+        const __m128i h = _mm_set1_epi8(char(high));
+        uint64_t atLow = 0, atHigh = 0;
         for (int k = 0; k < kBlock / 16; ++k) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * k));
-            const __m128i bound = AtLeast ? _mm_max_epu8(v, l) : _mm_min_epu8(v, l);
-            mask |= uint64_t(uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bound, v)))) << (16 * k);
+            const int geLow = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, l), v));
+            const int leHigh = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, h), v));
+            atLow |= uint64_t(uint16_t(geLow)) << (16 * k);
+            atHigh |= uint64_t(uint16_t(leHigh)) << (16 * k);
         }
-        return mask;
+        m_block = b;
+        m_atLow = atLow;
+        m_atHigh = atHigh;
     }
     /* Rising: arms below low, fires above high, disarms at or above low;
      * falling: arms above high, fires below low, disarms at or below high. */
     uint64_t arms(const uint8_t* b) const
     {
-        return Rising ? ~compare<true>(b, low) : ~compare<false>(b, high);
+        compare(b);
+        return Rising ? ~m_atLow : ~m_atHigh;
     }
     uint64_t fires(const uint8_t* b) const
     {
-        return Rising ? ~compare<false>(b, high) : ~compare<true>(b, low);
+        compare(b);
+        return Rising ? ~m_atHigh : ~m_atLow;
     }
     uint64_t disarmMask(const uint8_t* b) const
     {
-        return Rising ? compare<true>(b, low) : compare<false>(b, high);
+        compare(b);
+        return Rising ? m_atLow : m_atHigh;
     }
 
     bool noneFires(const uint8_t* b) const { return fires(b) == 0; }
     bool allArmOnly(const uint8_t* b) const { return (arms(b) & ~fires(b)) == ~uint64_t(0); }
     bool allDisarm(const uint8_t* b) const { return disarmMask(b) == ~uint64_t(0); }
-    bool allDecided(const uint8_t*) const { return true; }  /* bytes have no NaN */
+    bool allDecided(const uint8_t*) const { return true; } /* bytes have no NaN */
+
+private:
+    mutable const uint8_t* m_block = nullptr;
+    mutable uint64_t m_atLow = 0;
+    mutable uint64_t m_atHigh = 0;
 };
 #endif
 
