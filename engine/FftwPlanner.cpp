@@ -73,6 +73,13 @@ void saveWisdom(int type)
     if (!text)
         return;
     const QString path = wisdomPath(type);
+    /* A cache folder named by XDG_CACHE_HOME that is gone (a test's
+     * temporary one, removed while this helper measured) is not made again. */
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!qEnvironmentVariableIsEmpty("XDG_CACHE_HOME") && !QDir(base).exists()) {
+        std::free(text);
+        return;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())

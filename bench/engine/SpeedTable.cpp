@@ -18,10 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "FftThreadRig.h"
 #include "MachineLimits.h"
 #include "MultiReadBuffer.h"
-#include "RFFTerFFTW.h"
-#include "RingBuffer.h"
 #include "Triggerer.h"
 #include "dsp/PipelinedCascade.h"
 #include "ov_stream.h"
@@ -68,85 +67,31 @@ double streamPath(const char* mode)
     return 5120.0 * kBlocks / fastest;
 }
 
-/* Seconds per spectrum of the FFT thread at full speed: a writer keeps the
- * sample buffer full and a consumer takes every spectrum. Both helpers
- * sleep when they have nothing to do. The ring holds 64 frames here so the
- * thread never waits for the consumer. */
+/* Seconds per spectrum of the FFT thread at full speed (FftThreadRig). */
 template <typename T>
 double fftThread(int n, double seconds)
 {
-    constexpr int frame = 10240;
-    const char* type = sizeof(T) == 4 ? "float" : "double";
-    RingBuffer samples(int(sizeof(T)));  // chained: the writer waits for the FFT thread
-    samples.setNpointers(2);
-    samples.setSize(1024 * frame);
-    RingBuffer spectra(int(sizeof(T)));
-    spectra.setNpointers(2);
-    spectra.setSize(64 * qint64(n + 2));
-    RFFTerFFTW fft;
-    fft.setInbuff(&samples);
-    fft.setFtbuff(&spectra);
-    fft.setIndtype(type);
-    fft.setFtdtype(type);
-    fft.setFramesize(frame);
-    fft.setFtsize(n);
-
-    std::atomic<bool> stop{false};
-    std::atomic<qint64> taken{0};
-    std::thread writer([&] {
-        std::vector<T> source(frame);
-        for (int k = 0; k < frame; ++k)
-            source[size_t(k)] = T(k % 100) * T(0.01);
-        while (!stop.load(std::memory_order_relaxed)) {
-            void* to = samples.requestFrame(0, frame);
-            if (!to) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                continue;
-            }
-            std::memcpy(to, source.data(), sizeof(T) * frame);
-            samples.commitFrame(0);
-        }
-    });
-    std::thread consumer([&] {
-        while (!stop.load(std::memory_order_relaxed)) {
-            bool any = false;
-            while (spectra.requestFrame(1, n + 2)) {
-                spectra.commitFrame(1);
-                taken.fetch_add(1, std::memory_order_relaxed);
-                any = true;
-            }
-            if (!any)
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-    });
-    fft.setRunning(true);
+    FftThreadRig<T> rig(n);
     /* Measured plans first (from the wisdom the bare transform left). */
-    const auto planned = Clock::now();
-    while (!fft.measuredFT() && since(planned) < 600)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    rig.startMeasured();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     /* The best of many windows of 32 spectra, as the limits take their best;
      * counted where the FFT thread commits them. */
-    auto produced = [&] { return spectra.absoluteBytePosition(0) / qint64(sizeof(T) * (n + 2)); };
     double best = 1e30;
-    qint64 last = produced();
+    qint64 last = rig.produced();
     auto lastTime = Clock::now();
     const auto t0 = Clock::now();
     while (since(t0) < seconds) {
         std::this_thread::sleep_for(std::chrono::microseconds(50));
-        const qint64 now = produced();
+        const qint64 now = rig.produced();
         if (now - last >= 32) {
             best = std::min(best, since(lastTime) / double(now - last));
             last = now;
             lastTime = Clock::now();
         }
     }
-    fft.stop();
-    fft.join(-1);
-    stop = true;
-    writer.join();
-    consumer.join();
-    std::printf("  %s: the last transform alone took %.1f us\n", type, fft.getTime() * 1e6);
+    std::printf("  %s: the last transform alone took %.1f us\n", sizeof(T) == 4 ? "float" : "double",
+                rig.fft.getTime() * 1e6);
     return best < 1e30 ? best : 0;
 }
 
