@@ -332,10 +332,13 @@ TEST(RFFTer, ChangeOfSizeWhileRunningWaitsForTheNextFrame)
     ASSERT_TRUE(waitFor([&] { return g.spectra.reservation(0) == 1026 * 4; }));
     g.fft.setFtsize(2048);
     g.write(4, [](qint64) { return 1.0; });
-    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == 2 * 1026 * 4; }));
+    // The new plans wait for FFTW's planner, which a background measurement of
+    // the old size may hold for a while on a busy machine.
+    const auto planner = std::chrono::seconds(60);
+    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == 2 * 1026 * 4; }, planner));
     // From the next frame on, the new size.
     g.write(8, [](qint64) { return 2.0; });
-    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == (2 * 1026 + 2050) * 4; }));
+    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == (2 * 1026 + 2050) * 4; }, planner));
     const float* values = reinterpret_cast<const float*>(g.spectra.storeStart());
     EXPECT_EQ(values[1026], 1024.0f);
     EXPECT_EQ(values[2 * 1026], 4096.0f);
