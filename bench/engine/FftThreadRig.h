@@ -15,8 +15,9 @@
  * sample buffer full in frames of 10240 (the buffer is chained: the writer
  * waits for the FFT thread) and a consumer takes every spectrum. Both
  * helpers sleep when they have nothing to do, so they do not take the CPU
- * from the thread they measure. The FFT ring holds 64 frames rather than the
- * program's 3, so the thread never waits for the consumer.
+ * from the thread they measure. The FFT ring holds 12 frames rather than the
+ * program's 3, so the thread does not wait for the consumer between its
+ * looks, while the ring stays about as warm in the caches.
  */
 template <typename T>
 class FftThreadRig {
@@ -29,7 +30,7 @@ public:
         m_samples.setNpointers(2);
         m_samples.setSize(1024 * kFrame);
         m_spectra.setNpointers(2);
-        m_spectra.setSize(64 * qint64(n + 2));
+        m_spectra.setSize(12 * qint64(n + 2));
         fft.setInbuff(&m_samples);
         fft.setFtbuff(&m_spectra);
         fft.setIndtype(type);
