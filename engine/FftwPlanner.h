@@ -19,8 +19,10 @@
  * helper thread at the lowest priority while the FFT thread goes on with the quick
  * (estimated) plan, and never by the GUI thread. What it learns is kept as
  * FFTW wisdom in the user's cache folder ("tessivane/fftw-wisdom-float" and
- * "-double" under XDG_CACHE_HOME), so the next start plans from wisdom at
- * once.
+ * "-double" under XDG_CACHE_HOME), so later starts have measured plans at
+ * once, or, for plans whose measurement ran out of time (FFTW then files
+ * them for impatient planners only), after a background pass that finds
+ * them in the wisdom within a moment.
  */
 struct FftwPlans {
     int n = 0;
