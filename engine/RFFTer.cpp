@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 #include "RingBuffer.h"
 
@@ -17,6 +20,20 @@ RFFTer::~RFFTer()
 bool RFFTer::computeFT(void*)
 {
     return false;
+}
+
+bool RFFTer::computeFTFrom(void* samples, void* frame)
+{
+    if (!samples || !frame)
+        return false;
+    const size_t bytes = size_t(ftsize()) * (ftType() == Double ? sizeof(double) : sizeof(float));
+    std::memcpy(frame, samples, bytes);
+    return computeFT(frame);
+}
+
+void RFFTer::FreeDeleter::operator()(void* p) const
+{
+    std::free(p);
 }
 
 bool RFFTer::hasFT(int, int) const
@@ -244,11 +261,46 @@ void RFFTer::processFrame()
         processFrame<double, double>(n, frame);
 }
 
+namespace {
+
+/* Copies a frame of samples into the scratch, converting the type; in fixed
+ * blocks so the compiler vectorises the conversions at -O2. */
+template <typename Tin, typename Tft>
+void gatherFrame(const Tin* from, Tft* to, int count)
+{
+    if constexpr (std::is_same_v<Tin, Tft>) {
+        std::memcpy(to, from, sizeof(Tft) * size_t(count));
+    } else {
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+            for (int j = 0; j < 16; ++j)
+                to[i + j] = Tft(from[i + j]);
+        for (; i < count; ++i)
+            to[i] = Tft(from[i]);
+    }
+}
+
+} // namespace
+
 template <typename Tin, typename Tft>
 void RFFTer::processFrame(int n, int frame)
 {
     RingBuffer* in = m_inbuff.load(std::memory_order_relaxed);
     RingBuffer* ft = m_ftbuff.load(std::memory_order_relaxed);
+    /* Gathered into an aligned scratch, so the transform always reads
+     * aligned samples and writes the ring's frame (whatever its alignment)
+     * out of place. Allocated only when the size or type grows. */
+    const size_t need = (size_t(n) * sizeof(Tft) + 63) / 64 * 64;
+    if (need > m_gatherBytes) {
+        m_gather.reset(static_cast<char*>(std::aligned_alloc(64, need)));
+        m_gatherBytes = m_gather ? need : 0;
+        if (!m_gather) {
+            qCritical() << "rffter: no memory for a frame of" << n << "points; stopping";
+            m_run.lower();
+            return;
+        }
+    }
+    auto* gather = reinterpret_cast<Tft*>(m_gather.get());
     auto* out = static_cast<Tft*>(ft->requestFrame(0, n + 2, int(sizeof(Tft))));
     if (!out) {
         msleep(1);  // the spectrum has not taken the earlier frames
@@ -261,9 +313,7 @@ void RFFTer::processFrame(int n, int frame)
             msleep(1);
             continue;
         }
-        Tft* to = out + filled;
-        for (int i = 0; i < frame; ++i)
-            to[i] = Tft(samples[i]);
+        gatherFrame(samples, gather + filled, frame);
         /* The writer never waits for this reader: if it has come round to
          * what was just copied, the copy may mix two laps. Start the FFT
          * frame again from the newest whole frames. */
@@ -284,7 +334,7 @@ void RFFTer::processFrame(int n, int frame)
     }
     QElapsedTimer timer;
     timer.start();
-    if (!computeFT(out)) {
+    if (!computeFTFrom(gather, out)) {
         /* Never hand raw samples on as a spectrum. */
         ft->releaseFrame(0);
         qCritical() << "rffter: the transform failed for" << n << "points; stopping";
@@ -293,4 +343,5 @@ void RFFTer::processFrame(int n, int frame)
     }
     m_ftTime.store(uint64_t(timer.nsecsElapsed()));
     ft->commitFrame(0);
+    refineFT();
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "RunFlag.h"
 
@@ -14,8 +15,8 @@ class RingBuffer;
 
 /*
  * The FFT thread: reads the sample buffer at reader pointer 1 in frames of
- * framesize, gathers ftsize samples into a frame of the FFT ring (pointer
- * 0), transforms it in place and commits it. A frame holds ftsize + 2
+ * framesize, gathers ftsize samples into an aligned scratch, transforms
+ * them into a frame of the FFT ring (pointer 0) and commits it. A frame holds ftsize + 2
  * values: the samples, then ftsize / 2 + 1 interleaved complex bins of the
  * unscaled forward transform. Subclasses supply the transform.
  */
@@ -43,7 +44,14 @@ public:
     /* Transforms one FFT frame in place; false when there is no usable
      * transform for the current size and type. */
     virtual bool computeFT(void* frame);
-    /* True when the transform in place fits frames of n points of type. */
+    /* Transforms ftsize samples from a 64-byte aligned scratch (which it may
+     * overwrite) into an FFT frame. The default copies them into the frame
+     * and transforms it in place. */
+    virtual bool computeFTFrom(void* samples, void* frame);
+    /* Called on the FFT thread after each committed frame: the transform may
+     * take up a better plan here. */
+    virtual void refineFT() {}
+    /* True when the transform fits frames of n points of type. */
     virtual bool hasFT(int n, int type) const;
 
     QObject* inbuff() const;
@@ -86,6 +94,9 @@ protected:
     /* Stops the loop and waits for the thread; for destructors (Qt aborts
      * on destroying a running QThread). */
     void stopAndWait();
+    /* Has the FFT thread set the transform up before its next frame (for a
+     * set-up that could not be made where it was asked for). */
+    void deferSetup() { m_setupPending.store(1); }
 
 private:
     static QString typeName(int type);
@@ -109,6 +120,12 @@ private:
     double m_rate = 0.0;
     std::atomic<uint64_t> m_ftTime{0};
     std::atomic<int> m_setupPending{0};
+    /* The FFT thread's 64-byte aligned scratch that frames are gathered in. */
+    struct FreeDeleter {
+        void operator()(void* p) const;
+    };
+    std::unique_ptr<char, FreeDeleter> m_gather;
+    size_t m_gatherBytes = 0;
 };
 
 #endif // RFFTER_H

@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <cstdlib>
+#include <cstring>
+
 RFFTerFFTW::RFFTerFFTW(QObject* parent) : RFFTer(parent)
 {
     setupFT();
@@ -16,84 +19,115 @@ RFFTerFFTW::~RFFTerFFTW()
 
 std::mutex& RFFTerFFTW::plannerLock()
 {
-    static std::mutex lock;
-    return lock;
+    return FftwPlanner::lock();
+}
+
+void RFFTerFFTW::FreeDeleter::operator()(void* p) const
+{
+    std::free(p);
 }
 
 void RFFTerFFTW::setupFT()
 {
     freeFT();
     const int n = ftsize();
-    const int type = ftType();
+    const int type = ftType() == Double ? Double : Float;
     if (n <= 0 || n % 2 != 0)
         return;
-    /* FFTW_ESTIMATE leaves the scratch array alone and plans in well under a
-     * millisecond; planning happens on the GUI thread. */
-    const unsigned flags = FFTW_ESTIMATE | FFTW_DESTROY_INPUT;
-    std::lock_guard<std::mutex> lock(plannerLock());
-    if (type == Double) {
-        double* scratch = fftw_alloc_real(size_t(n) + 2);
-        if (scratch) {
-            auto* bins = reinterpret_cast<fftw_complex*>(scratch);
-            m_doublePlans[0] = fftw_plan_dft_r2c_1d(n, scratch, bins, flags);
-            m_doublePlans[1] = fftw_plan_dft_r2c_1d(n, scratch, bins, flags | FFTW_UNALIGNED);
-            fftw_free(scratch);
-        }
-        if (!m_doublePlans[0] || !m_doublePlans[1]) {
-            qCritical() << "FFTW could not plan a double transform of" << n << "points";
-            return;
-        }
-    } else {
-        float* scratch = fftwf_alloc_real(size_t(n) + 2);
-        if (scratch) {
-            auto* bins = reinterpret_cast<fftwf_complex*>(scratch);
-            m_floatPlans[0] = fftwf_plan_dft_r2c_1d(n, scratch, bins, flags);
-            m_floatPlans[1] = fftwf_plan_dft_r2c_1d(n, scratch, bins, flags | FFTW_UNALIGNED);
-            fftwf_free(scratch);
-        }
-        if (!m_floatPlans[0] || !m_floatPlans[1]) {
-            qCritical() << "FFTW could not plan a float transform of" << n << "points";
-            return;
-        }
+    const size_t bytes = (size_t(n + 2) * (type == Double ? sizeof(double) : sizeof(float)) + 63) / 64 * 64;
+    m_scratch.reset(static_cast<char*>(std::aligned_alloc(64, bytes)));
+    m_spectrum.reset(static_cast<char*>(std::aligned_alloc(64, bytes)));
+    if (!m_scratch || !m_spectrum) {
+        qCritical() << "rffter: no memory for a transform of" << n << "points";
+        return;
     }
-    m_planSize = n;
-    m_planType = type == Double ? Double : Float;
+    /* Only the FFT thread may wait for the planner. */
+    const bool onFftThread = QThread::currentThread() == this;
+    m_plans = FftwPlanner::make(n, type, onFftThread);
+    if (m_plans.type == 0 && !onFftThread) {
+        deferSetup();
+        return;
+    }
+    m_measured.store(m_plans.valid() && m_plans.measured, std::memory_order_release);
 }
 
 void RFFTerFFTW::freeFT()
 {
-    std::lock_guard<std::mutex> lock(plannerLock());
-    for (fftwf_plan& p : m_floatPlans) {
-        if (p)
-            fftwf_destroy_plan(p);
-        p = nullptr;
+    if (m_measurement) {
+        m_measurement->abandon();
+        m_measurement.reset();
     }
-    for (fftw_plan& p : m_doublePlans) {
-        if (p)
-            fftw_destroy_plan(p);
-        p = nullptr;
-    }
-    m_planSize = 0;
-    m_planType = 0;
+    FftwPlanner::release(m_plans);
+    m_plans = FftwPlans{};
+    m_measured.store(false, std::memory_order_release);
+    m_measureFailed = false;
 }
 
 bool RFFTerFFTW::hasFT(int n, int type) const
 {
-    return n > 0 && n == m_planSize && type == m_planType;
+    return n > 0 && n == m_plans.n && type == m_plans.type && m_plans.valid();
+}
+
+void RFFTerFFTW::refineFT()
+{
+    if (m_measured.load(std::memory_order_relaxed) || m_measureFailed || !m_plans.valid())
+        return;
+    if (!m_measurement) {
+        m_measurement = FftwPlanner::measure(m_plans.n, m_plans.type);
+        return;
+    }
+    if (!m_measurement->done())
+        return;
+    FftwPlans measured = m_measurement->take();
+    m_measurement.reset();
+    if (!measured.valid() || measured.n != m_plans.n || measured.type != m_plans.type) {
+        FftwPlanner::release(measured);
+        m_measureFailed = true;
+        return;
+    }
+    FftwPlanner::release(m_plans);
+    m_plans = measured;
+    m_measured.store(true, std::memory_order_release);
+}
+
+bool RFFTerFFTW::computeFTFrom(void* samples, void* frame)
+{
+    if (!samples || !frame || !m_plans.valid() || !m_spectrum)
+        return false;
+    const int n = m_plans.n;
+    if (m_plans.type == Double) {
+        auto* in = static_cast<double*>(samples);
+        auto* out = static_cast<double*>(frame);
+        if (fftw_alignment_of(in) != 0)
+            return false;
+        if (fftw_alignment_of(out) == 0) {
+            fftw_execute_dft_r2c(m_plans.doublePlan, in, reinterpret_cast<fftw_complex*>(out));
+        } else {
+            auto* spectrum = reinterpret_cast<double*>(m_spectrum.get());
+            fftw_execute_dft_r2c(m_plans.doublePlan, in, reinterpret_cast<fftw_complex*>(spectrum));
+            std::memcpy(out, spectrum, sizeof(double) * size_t(n + 2));
+        }
+    } else {
+        auto* in = static_cast<float*>(samples);
+        auto* out = static_cast<float*>(frame);
+        if (fftwf_alignment_of(in) != 0)
+            return false;
+        if (fftwf_alignment_of(out) == 0) {
+            fftwf_execute_dft_r2c(m_plans.floatPlan, in, reinterpret_cast<fftwf_complex*>(out));
+        } else {
+            auto* spectrum = reinterpret_cast<float*>(m_spectrum.get());
+            fftwf_execute_dft_r2c(m_plans.floatPlan, in, reinterpret_cast<fftwf_complex*>(spectrum));
+            std::memcpy(out, spectrum, sizeof(float) * size_t(n + 2));
+        }
+    }
+    return true;
 }
 
 bool RFFTerFFTW::computeFT(void* frame)
 {
-    if (!frame || m_planSize == 0)
+    if (!frame || !m_scratch || !m_plans.valid())
         return false;
-    if (m_planType == Double) {
-        auto* samples = static_cast<double*>(frame);
-        const fftw_plan plan = m_doublePlans[fftw_alignment_of(samples) == 0 ? 0 : 1];
-        fftw_execute_dft_r2c(plan, samples, reinterpret_cast<fftw_complex*>(samples));
-    } else {
-        auto* samples = static_cast<float*>(frame);
-        const fftwf_plan plan = m_floatPlans[fftwf_alignment_of(samples) == 0 ? 0 : 1];
-        fftwf_execute_dft_r2c(plan, samples, reinterpret_cast<fftwf_complex*>(samples));
-    }
-    return true;
+    const size_t bytes = size_t(m_plans.n) * (m_plans.type == Double ? sizeof(double) : sizeof(float));
+    std::memcpy(m_scratch.get(), frame, bytes);
+    return computeFTFrom(m_scratch.get(), frame);
 }

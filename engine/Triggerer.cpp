@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "RingBuffer.h"
 
 namespace {
@@ -24,6 +28,113 @@ struct Edge {
 
 /* Samples looked at together before the exact one is sought. */
 constexpr int kBlock = 64;
+
+/* Tests of a whole block of kBlock samples. Counting reductions over a block
+ * vectorise for floats and doubles; a block is then passed at once when
+ * nothing in it acts. */
+template <typename T, bool Rising>
+struct BlockTests {
+    using E = Edge<T, Rising>;
+    T low, high;
+    BlockTests(T l, T h) : low(l), high(h) {}
+
+    bool noneFires(const T* b) const
+    {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::fires(b[j], low, high));
+        return c == 0;
+    }
+    /* Every sample arms and none fires. */
+    bool allArmOnly(const T* b) const
+    {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::arms(b[j], low, high) & !E::fires(b[j], low, high));
+        return c == kBlock;
+    }
+    bool allDisarm(const T* b) const
+    {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::disarms(b[j], low, high));
+        return c == kBlock;
+    }
+    /* Bit j set when sample j disarms; built without branches. */
+    uint64_t disarmMask(const T* b) const
+    {
+        uint64_t mask = 0;
+        for (int j = 0; j < kBlock; ++j)
+            mask |= uint64_t(E::disarms(b[j], low, high)) << j;
+        return mask;
+    }
+    /* Every sample arms or disarms (none is a NaN). */
+    bool allDecided(const T* b) const
+    {
+        int c = 0;
+        for (int j = 0; j < kBlock; ++j)
+            c += int(E::disarms(b[j], low, high) | E::arms(b[j], low, high));
+        return c == kBlock;
+    }
+};
+
+#if defined(__SSE2__)
+/* Bytes (the bit buffers): each test is a 64-bit mask made 16 bytes at a
+ * time, rather than a per-byte loop the compiler keeps scalar. */
+template <bool Rising>
+struct BlockTests<uint8_t, Rising> {
+    uint8_t low, high;
+    BlockTests(uint8_t l, uint8_t h) : low(l), high(h) {}
+
+    /* Bits j of atLow: b[j] >= low; of atHigh: b[j] <= high. One pass over
+     * the block serves every test of it. */
+    void compare(const uint8_t* b) const
+    {
+        if (b == m_block)
+            return;
+        const __m128i l = _mm_set1_epi8(char(low));
+        const __m128i h = _mm_set1_epi8(char(high));
+        uint64_t atLow = 0, atHigh = 0;
+        for (int k = 0; k < kBlock / 16; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * k));
+            const int geLow = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, l), v));
+            const int leHigh = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, h), v));
+            atLow |= uint64_t(uint16_t(geLow)) << (16 * k);
+            atHigh |= uint64_t(uint16_t(leHigh)) << (16 * k);
+        }
+        m_block = b;
+        m_atLow = atLow;
+        m_atHigh = atHigh;
+    }
+    /* Rising: arms below low, fires above high, disarms at or above low;
+     * falling: arms above high, fires below low, disarms at or below high. */
+    uint64_t arms(const uint8_t* b) const
+    {
+        compare(b);
+        return Rising ? ~m_atLow : ~m_atHigh;
+    }
+    uint64_t fires(const uint8_t* b) const
+    {
+        compare(b);
+        return Rising ? ~m_atHigh : ~m_atLow;
+    }
+    uint64_t disarmMask(const uint8_t* b) const
+    {
+        compare(b);
+        return Rising ? m_atLow : m_atHigh;
+    }
+
+    bool noneFires(const uint8_t* b) const { return fires(b) == 0; }
+    bool allArmOnly(const uint8_t* b) const { return (arms(b) & ~fires(b)) == ~uint64_t(0); }
+    bool allDisarm(const uint8_t* b) const { return disarmMask(b) == ~uint64_t(0); }
+    bool allDecided(const uint8_t*) const { return true; } /* bytes have no NaN */
+
+private:
+    mutable const uint8_t* m_block = nullptr;
+    mutable uint64_t m_atLow = 0;
+    mutable uint64_t m_atHigh = 0;
+};
+#endif
 
 } // namespace
 
@@ -216,40 +327,7 @@ template <typename T, bool Rising>
 int Triggerer::scanFrame(const T* s, int n, T low, T high, qint64 armtime)
 {
     using E = Edge<T, Rising>;
-    /* Counting reductions over a whole block vectorise; the block is then
-     * passed at once when nothing in it acts. */
-    auto firing = [low, high](const T* b) {
-        int c = 0;
-        for (int j = 0; j < kBlock; ++j)
-            c += int(E::fires(b[j], low, high));
-        return c;
-    };
-    auto armingOnly = [low, high](const T* b) {
-        int c = 0;
-        for (int j = 0; j < kBlock; ++j)
-            c += int(E::arms(b[j], low, high) & !E::fires(b[j], low, high));
-        return c;
-    };
-    auto disarming = [low, high](const T* b) {
-        int c = 0;
-        for (int j = 0; j < kBlock; ++j)
-            c += int(E::disarms(b[j], low, high));
-        return c;
-    };
-    /* Bit j set when sample j disarms; built without branches. */
-    auto disarmMask = [low, high](const T* b) {
-        uint64_t mask = 0;
-        for (int j = 0; j < kBlock; ++j)
-            mask |= uint64_t(E::disarms(b[j], low, high)) << j;
-        return mask;
-    };
-    /* Samples that arm or disarm (all but NaNs). */
-    auto decided = [low, high](const T* b) {
-        int c = 0;
-        for (int j = 0; j < kBlock; ++j)
-            c += int(E::disarms(b[j], low, high) | E::arms(b[j], low, high));
-        return c;
-    };
+    const BlockTests<T, Rising> block(low, high);
     int state = m_state;
     qint64 count = m_count;
     int found = -1;
@@ -258,11 +336,11 @@ int Triggerer::scanFrame(const T* s, int n, T low, T high, qint64 armtime)
         const int end = std::min(n, i + kBlock);
         if (end - i == kBlock) {
             if (state == Armed) {
-                if (firing(s + i) == 0) {
+                if (block.noneFires(s + i)) {
                     i = end;
                     continue;
                 }
-            } else if (armingOnly(s + i) == kBlock) {
+            } else if (block.allArmOnly(s + i)) {
                 if (count + kBlock > armtime) {
                     /* Armed at the sample that made the count pass armtime. */
                     count = std::max(count + 1, armtime + 1);
@@ -272,7 +350,7 @@ int Triggerer::scanFrame(const T* s, int n, T low, T high, qint64 armtime)
                 }
                 i = end;
                 continue;
-            } else if (disarming(s + i) == kBlock) {
+            } else if (block.allDisarm(s + i)) {
                 count = 0;
                 i = end;
                 continue;
@@ -282,8 +360,8 @@ int Triggerer::scanFrame(const T* s, int n, T low, T high, qint64 armtime)
                  * block is its trailing run. Runs after the first disarming
                  * sample are shorter than a block, so only the leading run,
                  * which goes on from count, could arm. */
-                const uint64_t mask = disarmMask(s + i);
-                if (mask != 0 && count + __builtin_ctzll(mask) <= armtime && decided(s + i) == kBlock) {
+                const uint64_t mask = block.disarmMask(s + i);
+                if (mask != 0 && count + __builtin_ctzll(mask) <= armtime && block.allDecided(s + i)) {
                     count = __builtin_clzll(mask);
                     i = end;
                     continue;

@@ -1,8 +1,10 @@
 // The whole acquisition at the detector's full rate for a while: the emulated
 // detector paced at 80 MS/s, the device source writing the sample, sync and
-// trigger buffers, the FFT thread on its pointer and a trigger search every
-// 15 ms (as the render thread does). Prints the figures and the CPU time the
-// process spent per second of data; fails on any data loss or dropped word.
+// trigger buffers, the FFT thread on its pointer with a consumer that takes
+// every spectrum it makes (the most work the FFT thread can be asked for),
+// and a trigger search every 15 ms (as the render thread does). Prints the
+// figures and the CPU time the process spent per second of data; fails on
+// any data loss or dropped word.
 //
 //   source_soak [seconds]   (default 60)
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -94,22 +97,33 @@ int main(int argc, char** argv)
     fft.setRunning(true);
     source.startSource();
     qint64 triggers = 0;
-    qint64 spectraSeen = 0;
+    std::atomic<qint64> spectraSeen{0};
+    std::atomic<bool> done{false};
+    // Every spectrum, as soon as it is there; sleeps when there is none.
+    std::thread consumer([&] {
+        while (!done.load(std::memory_order_relaxed)) {
+            bool any = false;
+            while (spectra.requestFrame(1, n + 2)) {
+                spectra.commitFrame(1);
+                spectraSeen.fetch_add(1, std::memory_order_relaxed);
+                any = true;
+            }
+            if (!any)
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
     while (std::chrono::steady_clock::now() - t0 < std::chrono::duration<double>(seconds)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
         if (trigger.findTrigger() >= 0)
             ++triggers;
-        // The spectrum takes the newest frame, as the spectrum view does.
-        if (spectra.requestFrame(1, n + 2)) {
-            spectra.commitFrame(1);
-            ++spectraSeen;
-        }
         QCoreApplication::processEvents();
     }
     source.stop();
     source.join(5000);
     fft.stop();
     fft.join(5000);
+    done = true;
+    consumer.join();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double cpu = cpuSeconds() - cpu0;
 
@@ -135,8 +149,13 @@ int main(int argc, char** argv)
                 (unsigned long long)samples.datalossCount(),
                 (unsigned long long)backend->detectors()[0]->stream().overflows());
     std::printf("irregular steps in the last %lld samples: %lld\n", (long long)check, (long long)gaps);
-    std::printf("spectra taken: %lld, triggers found: %lld\n", (long long)spectraSeen,
-                (long long)triggers);
+    std::printf("spectra taken: %lld (%.0f a second; %s plans at the end), triggers found: %lld\n",
+                (long long)spectraSeen.load(), double(spectraSeen.load()) / wall,
+                fft.measuredFT() ? "measured" : "quick", (long long)triggers);
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("machine load average: %.2f %.2f %.2f on %u processors\n", load[0], load[1], load[2],
+                    std::thread::hardware_concurrency());
     std::printf("CPU: %.2f s, %.3f s per second of data (%.0f%% of one core)\n", cpu,
                 cpu / dataSeconds, 100.0 * cpu / wall);
     const bool ok = samples.datalossCount() == 0 && gaps == 0 && dataSeconds > 0.9 * wall;

@@ -3,13 +3,17 @@
  * crossing, the worst case: every sample is examined. Signals: a constant
  * below the lower level (armed at once, then waiting), a constant between
  * the levels (never arming), and noise below the upper level (arming and
- * disarming all the time).
+ * disarming all the time). "of_memcpy" is the bytes searched per second
+ * beside this machine's memory copy, measured in the same run.
  */
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <random>
 
+#include "MachineLimits.h"
 #include "MultiReadBuffer.h"
 #include "Triggerer.h"
 
@@ -43,11 +47,16 @@ void Search(benchmark::State& state)
     trigger.setBuffp(1);
     trigger.setArmtime(sizeof(T) == 1 && signal == Noise ? 1000 : 0);  // bits: noise never arms
     trigger.findTrigger();
+    static const double copy = MachineLimits::memoryCopy();
+    double fastest = 1e30;
     for (auto _ : state) {
         buffer.seekTo(1, 0);  // the whole store is the backlog
+        const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(trigger.findTrigger());
+        fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     state.SetItemsProcessed(state.iterations() * kSamples);
+    state.counters["of_memcpy"] = double(kSamples) * sizeof(T) / fastest / copy;
 }
 BENCHMARK_TEMPLATE(Search, float)->ArgName("signal")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Search, double)->ArgName("signal")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,7 @@
-// Runs a buffer through a cascade of sections in place, one sample through
-// every section before the next sample. Section states are independent
-// dependency chains, so the processor overlaps the sections of one sample;
-// for the usual counts (1 to 4) the loop is unrolled with coefficients and
-// state held in registers.
+// Runs a buffer through a cascade of sections in place. The plain form runs
+// one sample through every section before the next sample, unrolled for the
+// usual counts (1 to 4) with coefficients and state held in registers; the
+// longer direct-form-II cascades of float and double samples run pipelined.
 #ifndef OV_DSP_CASCADE_H
 #define OV_DSP_CASCADE_H
 
@@ -12,6 +11,8 @@
 
 #include "dsp/Biquad.h"
 #include "dsp/DenormalGuard.h"
+#include "dsp/PipelinedCascade.h"
+#include "dsp/StateForms.h"
 
 namespace dsp {
 
@@ -56,20 +57,18 @@ void run_unrolled(const Biquad* sections, State* states, int n, Sample* data)
         states[s] = st[s];
 }
 
-}  // namespace detail
-
-template <class State, typename Sample>
-void run_cascade(const Biquad* sections, State* states, int count, int n, Sample* data)
+// The unrolled loop for exactly count sections, trying S, S + 1, ... up to
+// the cascade's capacity; counts beyond 4 take the plain loop.
+template <int S, int MaxSections, class State, typename Sample>
+void run_counted(const Biquad* sections, State* states, int count, int n, Sample* data)
 {
-    if (n <= 0 || count <= 0)
-        return;
-    DenormalGuard guard;
-    switch (count) {
-    case 1: detail::run_unrolled<1>(sections, states, n, data); return;
-    case 2: detail::run_unrolled<2>(sections, states, n, data); return;
-    case 3: detail::run_unrolled<3>(sections, states, n, data); return;
-    case 4: detail::run_unrolled<4>(sections, states, n, data); return;
-    default:
+    if constexpr (S <= MaxSections && S <= 4) {
+        if (count == S) {
+            run_unrolled<S>(sections, states, n, data);
+            return;
+        }
+        run_counted<S + 1, MaxSections>(sections, states, count, n, data);
+    } else {
         for (int i = 0; i < n; ++i) {
             double x = static_cast<double>(data[i]);
             for (int s = 0; s < count; ++s)
@@ -77,6 +76,30 @@ void run_cascade(const Biquad* sections, State* states, int count, int n, Sample
             data[i] = to_sample<Sample>(x);
         }
     }
+}
+
+}  // namespace detail
+
+// Runs count sections (1 ... MaxSections, the capacity of the design that
+// made them) over data[0 .. n) in place. Knowing the capacity where it is
+// fixed keeps every unrolled form within the design's arrays. Cascades of 2
+// to 4 sections in direct form II over float or double run as a pipeline in
+// the processor's best form (PipelinedCascade.h).
+template <int MaxSections, class State, typename Sample>
+void run_cascade(const Biquad* sections, State* states, int count, int n, Sample* data)
+{
+    static_assert(MaxSections >= 1, "a cascade has at least one section");
+    if (n <= 0 || count <= 0 || count > MaxSections)
+        return;
+    DenormalGuard guard;
+    if constexpr (MaxSections >= 2 && std::is_same_v<State, DirectFormII>
+                  && (std::is_same_v<Sample, float> || std::is_same_v<Sample, double>)) {
+        if (count >= 2 && count <= 4) {
+            run_pipelined(sections, states, count, n, data);
+            return;
+        }
+    }
+    detail::run_counted<1, MaxSections>(sections, states, count, n, data);
 }
 
 }  // namespace dsp

@@ -21,7 +21,8 @@ public:
     template <typename Sample>
     void process(int n, Sample* data)
     {
-        run_cascade(this->sections(), states_.data(), this->section_count(), n, data);
+        run_cascade<Design::max_sections>(this->sections(), states_.data(), this->section_count(),
+                                          n, data);
     }
 
     void reset() { states_.fill(State{}); }

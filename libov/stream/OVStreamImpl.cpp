@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LastError.h"
+#include "stream/BlockCopy.h"
 #include "stream/NoSupply.h"
 #include "stream/ProcessorBuilder.h"
 #include "stream/SimpleStreamSupply.h"
@@ -22,12 +23,6 @@ template <typename T>
 int transfer_callback(uint16_t* words, int count, int lost, void* user)
 {
     return static_cast<OVStreamImpl<T>*>(user)->process_block(words, count, lost);
-}
-
-// The two digital inputs of a word: bit 0 sync (word bit 14), bit 1 trigger (bit 15).
-inline uint8_t digital_byte(uint16_t word)
-{
-    return static_cast<uint8_t>(word >> 14);
 }
 
 }  // namespace
@@ -335,31 +330,17 @@ int OVStreamImpl<T>::process_block(const uint16_t* words, int n, int lost)
             c = std::min(c, scratch_len);
             processor->process(c, words, scratch);
             skipped += static_cast<uint64_t>(c);
-            if (k > 1) {
-                int32_t i = this->phase;
-                while (i < c)
-                    i += k;
-                this->phase = i - c;
-            }
+            if (k > 1)
+                this->phase = block_copy::skip_phase(c, k, this->phase);
         } else if (k > 1) {
             c = std::min(c, scratch_len);
             processor->process(c, words, scratch);
-            int32_t i = this->phase;
-            if (digital_buffer) {
-                for (; i < c; i += k, ++out_pos) {
-                    out_buffer[out_pos] = scratch[i];
-                    digital_buffer[out_pos] = digital_byte(words[i]);
-                }
-            } else {
-                for (; i < c; i += k)
-                    out_buffer[out_pos++] = scratch[i];
-            }
-            this->phase = i - c;
+            out_pos += block_copy::pick_kept(c, k, this->phase, scratch, words, out_buffer + out_pos,
+                                             digital_buffer ? digital_buffer + out_pos : nullptr);
         } else {
             processor->process(c, words, out_buffer + out_pos);
             if (digital_buffer)
-                for (int32_t i = 0; i < c; ++i)
-                    digital_buffer[out_pos + i] = digital_byte(words[i]);
+                block_copy::split_digital(c, words, digital_buffer + out_pos);
             out_pos += c;
         }
         n -= c;

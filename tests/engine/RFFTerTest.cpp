@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QObject>
 #include <QStringList>
 
@@ -331,10 +332,13 @@ TEST(RFFTer, ChangeOfSizeWhileRunningWaitsForTheNextFrame)
     ASSERT_TRUE(waitFor([&] { return g.spectra.reservation(0) == 1026 * 4; }));
     g.fft.setFtsize(2048);
     g.write(4, [](qint64) { return 1.0; });
-    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == 2 * 1026 * 4; }));
+    // The new plans wait for FFTW's planner, which a background measurement of
+    // the old size may hold for a while on a busy machine.
+    const auto planner = std::chrono::seconds(60);
+    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == 2 * 1026 * 4; }, planner));
     // From the next frame on, the new size.
     g.write(8, [](qint64) { return 2.0; });
-    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == (2 * 1026 + 2050) * 4; }));
+    ASSERT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == (2 * 1026 + 2050) * 4; }, planner));
     const float* values = reinterpret_cast<const float*>(g.spectra.storeStart());
     EXPECT_EQ(values[1026], 1024.0f);
     EXPECT_EQ(values[2 * 1026], 4096.0f);
@@ -355,4 +359,48 @@ TEST(RFFTer, DestroyingARunningThreadStopsItFirst)
     fft->setRunning(true);
     ASSERT_TRUE(waitFor([&] { return fft->isRunning(); }));
     delete fft;  // Qt would abort on a running thread
+}
+
+TEST(RFFTer, MeasuredPlansReplaceTheQuickOnesAndAreKeptAsWisdom)
+{
+    const QString wisdom = qEnvironmentVariable("XDG_CACHE_HOME") + "/tessivane/fftw-wisdom-float";
+    ASSERT_FALSE(QFile::exists(wisdom));
+    Graph g(4096, 1024);
+    EXPECT_FALSE(g.fft.measuredFT());  // no wisdom yet: quick plans
+    g.fft.setRunning(true);
+    /* Constant input; every spectrum, made by either plan, is 4096 c in bin 0. */
+    qint64 taken = 0;
+    auto takeAll = [&] {
+        while (const auto* v = static_cast<const float*>(g.spectra.requestFrame(1, 4098))) {
+            EXPECT_EQ(v[0], 4096.0f * 0.5f);
+            EXPECT_EQ(v[2], 0.0f);
+            g.spectra.commitFrame(1);
+            ++taken;
+        }
+    };
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (g.samples.getSize(1) < 16 * 1024)
+                g.write(4, [](qint64) { return 0.5; });
+            takeAll();
+            return g.fft.measuredFT() && taken > 4;
+        },
+        std::chrono::seconds(120)));
+    /* Spectra go on with the measured plans. */
+    const qint64 before = taken;
+    ASSERT_TRUE(waitFor([&] {
+        if (g.samples.getSize(1) < 16 * 1024)
+            g.write(4, [](qint64) { return 0.5; });
+        takeAll();
+        return taken > before + 4;
+    }));
+    ASSERT_TRUE(QFile::exists(wisdom));
+    QFile file(wisdom);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("fftw"));
+    /* The next set-up of that size plans from wisdom at once. */
+    RFFTerFFTW other;
+    other.setFtsize(4096);
+    EXPECT_TRUE(other.measuredFT());
+    EXPECT_TRUE(other.hasFT(4096, RFFTer::Float));
 }
