@@ -98,9 +98,8 @@ bool SweepSaver::writeArray(const QString& path, const float* store, qint64 swee
         ok = false;
         why = file.errorString();
     }
-    /* A MAT matrix of several columns is written only as the file closes,
-     * and a successful close forgets an earlier failed write: the size of
-     * the file tells. */
+    /* A successful close forgets an earlier failed write: the size of the
+     * file tells. */
     if (ok && !ArrayFile::isTextName(path) && QFileInfo(path).size() != headerBytes + dataBytes) {
         ok = false;
         why = QStringLiteral("the file is shorter than its data");

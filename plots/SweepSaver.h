@@ -10,11 +10,11 @@
  * Writing sweeps to files through ArrayFile, without GL: the renderer maps
  * the sweep store and hands the floats over.
  *
- * Several sweeps form one array of one row per sweep, oldest first, in every
- * form: NPY rows, text lines, and a MAT matrix of as many rows as sweeps
- * (ArrayFile stores MAT data column by column, as MATLAB, Octave and SciPy
- * read them, so the matrix reads as written). A single automatic save is one
- * column of sweepsize rows.
+ * Several sweeps form one array of one row per sweep, oldest first: NPY rows
+ * and text lines. MAT stores a matrix column by column, so ArrayFile writes
+ * each row handed over as one MAT column: MATLAB, Octave and SciPy read one
+ * sweep per column (sweepsize x sweeps). A single automatic save is one
+ * column of sweepsize rows in every form.
  */
 class SweepSaver {
 public:

@@ -19,7 +19,10 @@ def load(path, rows, cols):
     if path.endswith(".npy"):
         return np.load(path)
     if path.endswith(".mat"):
-        return scipy.io.loadmat(path)["ov_array"]
+        # MAT keeps an array of several columns transposed (one sweep per
+        # MAT column); turned back, it must equal the other forms.
+        got = scipy.io.loadmat(path)["ov_array"]
+        return got.T if cols > 1 else got
     if path.endswith(".txt"):
         return np.loadtxt(path, delimiter=",", dtype=np.float32, ndmin=2)
     return np.fromfile(path, dtype="<f4").reshape(rows, cols)

@@ -44,7 +44,10 @@ for frames_path, saved, navgs, singlesided, ft2psd, precision in lines:
         if got.dtype != np.dtype("<f4"):
             failures.append(f"{saved}: dtype {got.dtype}")
     elif saved.endswith(".mat"):
+        # MAT keeps a row of several bins as one MAT column.
         got = scipy.io.loadmat(saved)["ov_array"]
+        if want.shape[1] > 1:
+            got = got.T
     elif saved.endswith(".txt"):
         got = np.atleast_2d(np.loadtxt(saved, delimiter=",", dtype=np.float64))
     else:
