@@ -11,11 +11,17 @@ TextField {
     property real rvalue: 0
     property int nprefix: Utils.nprefix(rvalue)
     property var regex: / *(-?\d*\.?\d*) ?([afpnumkMGTPE]?)/
-    property bool acceptedJustNow: false
+    property bool edited: false
 
     signal newValue(real newvalue)
 
+    // Return sends both accepted and editingFinished; the typed text counts
+    // once, and a field only passed through (focus in, focus out) reports
+    // nothing, so its rounded display never replaces the value.
     function finishEdit() {
+        if (!edited)
+            return
+        edited = false
         var v = Utils.parsefield(text, regex)
         if (!isNaN(v) && v !== rvalue)
             newValue(v)
@@ -26,18 +32,12 @@ TextField {
     validator: RegExpValidator { regExp: prefixTextField.regex }
 
     onValueChanged: rvalue = value
-    // Return sends accepted and then editingFinished: the edit is finished
-    // here, and the field shows the settled value formatted again even when
-    // the owner kept its value.
+    onTextEdited: edited = true
+    onEditingFinished: finishEdit()
+    // The field shows the settled value formatted again, also when the owner
+    // kept its value.
     onAccepted: {
         finishEdit()
-        acceptedJustNow = true
         text = Qt.binding(function() { return Utils.fieldtext(rvalue) })
-    }
-    onEditingFinished: {
-        if (acceptedJustNow)
-            acceptedJustNow = false
-        else
-            finishEdit()
     }
 }

@@ -160,9 +160,10 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-// Plays the window manager: writes the window's _NET_WM_STATE, as a window
-// manager does when it puts a window in or out of full screen by itself.
-void windowManagerSetsFullscreen(WId window, bool fullscreen)
+// Plays the window manager: writes the window's _NET_WM_STATE and then sets
+// its geometry, as a window manager does when it puts a window in or out of
+// full screen.
+void windowManagerSetsFullscreen(WId window, bool fullscreen, const QRect& geometry)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(connection));
@@ -170,6 +171,13 @@ void windowManagerSetsFullscreen(WId window, bool fullscreen)
     const xcb_atom_t full = atom(connection, "_NET_WM_STATE_FULLSCREEN");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
                         state, XCB_ATOM_ATOM, 32, fullscreen ? 1u : 0u, &full);
+    const uint32_t values[] = {static_cast<uint32_t>(geometry.x()), static_cast<uint32_t>(geometry.y()),
+                               static_cast<uint32_t>(geometry.width()),
+                               static_cast<uint32_t>(geometry.height())};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
     xcb_flush(connection);
     xcb_disconnect(connection);
 }
@@ -210,10 +218,14 @@ TEST(PnpWindowFullscreen, FollowsTheWindowManager)
 
     window.setFullscreen(true);
     ASSERT_EQ(changed.count(), 1);
-    windowManagerSetsFullscreen(window.winId(), true);  // the manager confirms
-    QTest::qWait(0);
+    // The manager confirms and places the window (at a place of its own, so
+    // that once the window is there, the state before it has arrived too).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect placed = screen.adjusted(1, 1, -1, -1);
+    windowManagerSetsFullscreen(window.winId(), true, placed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == placed; }, 5000));
     // It takes the window out of full screen by itself.
-    windowManagerSetsFullscreen(window.winId(), false);
+    windowManagerSetsFullscreen(window.winId(), false, PnpWindow::initialGeometry(screen.size()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.fullscreen(); }, 5000));
     EXPECT_EQ(changed.count(), 2);
 

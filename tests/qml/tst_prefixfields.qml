@@ -153,6 +153,16 @@ Item {
             compare(field.text, "3 k")
         }
 
+        function test_passing_through_reports_nothing() {
+            root.owned = 1 / 3
+            field.forceActiveFocus()
+            elsewhere.forceActiveFocus()
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 0)
+            compare(root.owned, 1 / 3)
+        }
+
         function test_one_report_per_return() {
             typeInto(field, "4 k")
             keyClick(Qt.Key_Return)
