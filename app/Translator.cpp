@@ -27,9 +27,9 @@ void Translator::setLanguage(const QString& language)
         const bool loaded = m_translator->load(file, QCoreApplication::applicationDirPath()) ||
                             m_translator->load(file, QStringLiteral(":/translations"));
         if (loaded)
-            qDebug() << "Successfully loaded translation for:" << language;
+            qDebug().noquote() << "Successfully loaded translation for:" << language;
         else
-            qDebug() << "Failed to load translation for:" << language;
+            qDebug().noquote() << "Failed to load translation for:" << language;
         QCoreApplication::installTranslator(m_translator);
     }
     m_language = language;

@@ -178,7 +178,8 @@ void windowManagerSetsFullscreen(WId window, bool fullscreen, const QRect& geome
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);
-    xcb_flush(connection);
+    // A round trip, so that the server has carried out both before we go.
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
 }
 
