@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "HotplugEvents.h"
 #include "LibusbHotplug.h"
 
