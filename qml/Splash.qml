@@ -52,4 +52,14 @@ PnpWindow {
         context: Qt.WindowShortcut
         onActivated: if (splashWindow.fullscreen) splashWindow.fullscreen = false
     }
+
+    Shortcut {
+        sequence: "Space"
+        context: Qt.WindowShortcut
+        onActivated: {
+            console.log("activeFocusItem: " + splashWindow.activeFocusItem)
+            if (loader.item)
+                loader.item.togglePlay()
+        }
+    }
 }
