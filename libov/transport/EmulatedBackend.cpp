@@ -41,16 +41,36 @@ std::unique_ptr<Device> EmulatedBackend::open(int deviceClass, int index, Access
 std::shared_ptr<EmulatedDetector> EmulatedBackend::plug(const EmulatedDeviceSpec& desc)
 {
     auto detector = std::make_shared<EmulatedDetector>(desc);
-    std::lock_guard<std::mutex> lock(mutex_);
-    detectors_.push_back(detector);
+    std::shared_ptr<const Listener> listener;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        detectors_.push_back(detector);
+        listener = listener_;
+    }
+    // Outside the lock, so that a listener may enumerate.
+    if (listener)
+        (*listener)(*detector, true);
     return detector;
 }
 
 void EmulatedBackend::unplug(const std::shared_ptr<EmulatedDetector>& detector)
 {
     detector->unplug();
+    std::shared_ptr<const Listener> listener;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        detectors_.erase(std::remove(detectors_.begin(), detectors_.end(), detector),
+                         detectors_.end());
+        listener = listener_;
+    }
+    if (listener)
+        (*listener)(*detector, false);
+}
+
+void EmulatedBackend::setListener(Listener listener)
+{
     std::lock_guard<std::mutex> lock(mutex_);
-    detectors_.erase(std::remove(detectors_.begin(), detectors_.end(), detector), detectors_.end());
+    listener_ = listener ? std::make_shared<const Listener>(std::move(listener)) : nullptr;
 }
 
 std::vector<std::shared_ptr<EmulatedDetector>> EmulatedBackend::detectors() const

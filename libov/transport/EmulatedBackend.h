@@ -3,6 +3,7 @@
 #ifndef OV_EMULATED_BACKEND_H
 #define OV_EMULATED_BACKEND_H
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,11 +28,18 @@ public:
     void unplug(const std::shared_ptr<EmulatedDetector>& detector);
     std::vector<std::shared_ptr<EmulatedDetector>> detectors() const;
 
+    // Told of every later plug (attached true) and unplug (false), on the
+    // thread that made it: the emulated twin of the platform's arrival and
+    // removal notifications. An empty listener stops the reports.
+    using Listener = std::function<void(const EmulatedDetector& detector, bool attached)>;
+    void setListener(Listener listener);
+
 private:
     std::vector<std::shared_ptr<EmulatedDetector>> attached(int deviceClass) const;
 
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<EmulatedDetector>> detectors_;
+    std::shared_ptr<const Listener> listener_;
 };
 
 }  // namespace ovusb

@@ -1,0 +1,54 @@
+// tessivane: the program's entry point.
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QSurfaceFormat>
+#include <QUrl>
+
+#include <memory>
+
+#include "CommandLine.h"
+#include "ContextProperties.h"
+#include "QmlTypes.h"
+#include "Translator.h"
+
+int main(int argc, char* argv[])
+{
+    qSetMessagePattern(QStringLiteral("%{type} %{file}:%{line} %{message}"));
+
+    // The plot renderers draw with OpenGL 3.3 core beneath the scene.
+    auto format = std::make_unique<QSurfaceFormat>();
+    format->setVersion(3, 3);
+    format->setDepthBufferSize(24);
+    format->setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(*format);
+
+    QGuiApplication::setAttribute(Qt::AA_EnableHighDpiScaling,
+                                  CommandLine::highDpiScaling(argc, argv));
+
+    int exitCode = 0;
+    {
+        QGuiApplication app(argc, argv);
+        QGuiApplication::setOrganizationName(QStringLiteral("Orvantec Inc."));
+        QGuiApplication::setOrganizationDomain(QStringLiteral("orvantec.com"));
+        QGuiApplication::setApplicationName(QStringLiteral("Tessivane"));
+
+        QCommandLineParser parser;
+        CommandLine::addOptions(parser);
+        parser.process(app);  // an unknown option ends the program here, with code 1
+
+        registerQmlTypes();
+        const QVariantMap varargs = CommandLine::varargs(parser);
+
+        // The translator outlives the engine, so that no binding of the scene
+        // being torn down reads a destroyed trans.
+        std::unique_ptr<Translator> translator;
+        QQmlApplicationEngine engine;
+        translator = std::make_unique<Translator>(&engine);
+        setContextProperties(engine.rootContext(), translator.get(), varargs);
+        engine.load(QUrl(QStringLiteral("qrc:/qml/Splash.qml")));
+
+        exitCode = QGuiApplication::exec();
+    }
+    return exitCode;
+}
