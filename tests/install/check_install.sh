@@ -27,7 +27,8 @@ if [ "$with_program" = 1 ]; then
     program=$prefix/bin/tessivane
     [ -x "$program" ] || fail "bin/tessivane is not installed"
     # The installed program must load the installed library, not the build's.
-    ldd "$program" | grep -q "libov.so.1 => $prefix/$libdir/libov.so.1" \
+    found=$(ldd "$program" | sed -n 's/^[[:space:]]*libov\.so\.1 => \([^ ]*\) .*/\1/p')
+    [ -n "$found" ] && [ "$(readlink -f "$found")" = "$(readlink -f "$prefix/$libdir/libov.so.1")" ] \
         || { ldd "$program"; fail "tessivane does not find the installed libov"; }
     # An unknown option ends the program before any window: proof that it starts.
     set +e
