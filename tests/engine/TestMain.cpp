@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Under AddressSanitizer, an allocation too large to be had gives null, as it
+// does in the normal build, so the tests of refused allocations still run.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
