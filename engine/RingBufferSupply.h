@@ -16,10 +16,11 @@
  * data-loss count. The three buffers are committed together, so absolute
  * positions on one apply to the others. Lives on the source thread's stack;
  * owns nothing. Every call comes on the source thread and none allocates,
- * locks or logs unless a frame cannot be had.
+ * locks or logs unless a frame cannot be had. It hears of a frame that a
+ * run will never commit (OVStreamSupplyRelease) and gives it back.
  */
 template <typename T>
-class RingBufferSupply : public OVStreamSupply<T> {
+class RingBufferSupply : public OVStreamSupply<T>, public OVStreamSupplyRelease {
 public:
     /* running is the source's keep-streaming flag, read by every commit. */
     RingBufferSupply(RingBuffer* out, RingBuffer* sync, RingBuffer* trig, int framesize,

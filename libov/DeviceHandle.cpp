@@ -137,6 +137,8 @@ int ovdev_write_product(ov_device* dev, char product[32])
 {
     if (!dev)
         return OV_ERR_INVALID_DEVICE;
+    if (!product)
+        return ov_set_error(OV_ERR_INVALID_PARAMETERS);
     const uint16_t pid = dev->usb->productId();
     if (pid == OV_PID_BOOTLOADER)
         return std::snprintf(product, 32, "QRD80 Bootloader");

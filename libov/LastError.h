@@ -1,6 +1,7 @@
 // The process-wide last error of libov: one code and one message, set by
-// failing calls. Deliberately neither locked nor per thread: callers on
-// several threads treat it as a hint and act on results.
+// failing calls on any thread. The pair is stored and read whole, so that a
+// reader always gets a code with its own message; callers on several threads
+// still see each other's errors, and act on results.
 #ifndef OV_LAST_ERROR_H
 #define OV_LAST_ERROR_H
 

@@ -5,6 +5,13 @@
 
 namespace {
 
+// A pin travels as the request's 16-bit index: anything beyond would reach
+// another pin.
+bool pinFits(int pin)
+{
+    return pin >= 0 && pin <= 0xFFFF;
+}
+
 // The select pins are wired inverted: 0 on the wire means "power monitor output".
 int readSelect(ov_device* dev, int pin)
 {
@@ -29,6 +36,10 @@ int ov_read_pin(ov_device* dev, int pin)
         ov_set_error(OV_ERR_INVALID_DEVICE);
         return -1;
     }
+    if (!pinFits(pin)) {
+        ov_set_error_message(OV_ERR_INVALID_PARAMETERS, "invalid pin");
+        return -2;
+    }
     uint8_t answer = 0;
     if (ov_in_request(dev, OV_REQ_READ_PIN, 0, static_cast<uint16_t>(pin), &answer, 1,
                       OV_REQUEST_TIMEOUT_MS) != OV_OK)
@@ -42,6 +53,10 @@ int ov_read_pin(ov_device* dev, int pin)
 
 int ov_set_pin(ov_device* dev, int pin, int level)
 {
+    if (!dev)
+        return ov_set_error(OV_ERR_INVALID_DEVICE);
+    if (!pinFits(pin))
+        return ov_set_error_message(OV_ERR_INVALID_PARAMETERS, "invalid pin");
     return ov_out_request(dev, OV_REQ_SET_PIN, level > 0 ? 1 : 0, static_cast<uint16_t>(pin),
                           nullptr, 0, OV_REQUEST_TIMEOUT_MS);
 }

@@ -11,6 +11,9 @@ int request(ov_device* dev, ovusb::Direction dir, uint8_t code, uint16_t value, 
 {
     if (!dev)
         return ov_set_error(OV_ERR_INVALID_DEVICE);
+    // Length bytes to or from nowhere: refused before it reaches the bus.
+    if (!data && length > 0)
+        return ov_set_error(OV_ERR_INVALID_PARAMETERS);
     const bool ok = dev->usb->control(dir, code, value, index, static_cast<uint8_t*>(data),
                                       length, timeout < 0 ? 0u : static_cast<unsigned>(timeout),
                                       transferred);

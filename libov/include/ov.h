@@ -4,7 +4,10 @@
  * Plain C interface. Every operation on a device takes the handle first;
  * int results are 0 for success or an error code (OV_ERR_*), which is also
  * stored as the process-wide last error. Getters return their value or a
- * sentinel. The library starts no thread and takes no lock.
+ * sentinel. The library starts no thread and takes no lock; the last error
+ * is shared by all threads and is always read as a whole pair: after one of
+ * ov_get_error and ov_get_error_string, the other gives the matching half,
+ * even when another thread has failed in between.
  */
 #ifndef OV_H
 #define OV_H

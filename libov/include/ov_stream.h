@@ -35,10 +35,19 @@ public:
     /* The buffer is full; lost is nonzero when input words were lost since the
      * previous commit. A result of 0 or below stops the run. */
     virtual int commit(int n, int lost) = 0;
-    /* The run ended while holding a buffer that it will never commit (the
-     * transfer failed or stopped mid-buffer): the supply may drop it. */
-    virtual void release() {}
     virtual ~OVStreamSupply() = default;
+};
+
+/* For a supply that wants to hear of a buffer it will never get committed:
+ * derive from this as well as from OVStreamSupply. A run that ends while
+ * holding a buffer (the transfer failed or stopped mid-buffer, or get_buffer
+ * gave a negative length) then calls release(), so the supply may drop it.
+ * The stream finds this interface with dynamic_cast at the start of a run;
+ * OVStreamSupply's own table of operations stays as above. */
+class OV_STREAM_API OVStreamSupplyRelease {
+public:
+    virtual void release() = 0;
+    virtual ~OVStreamSupplyRelease() = default;
 };
 
 class OV_STREAM_API OVGenericStream {

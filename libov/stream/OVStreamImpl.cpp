@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -23,6 +24,17 @@ template <typename T>
 int transfer_callback(uint16_t* words, int count, int lost, void* user)
 {
     return static_cast<OVStreamImpl<T>*>(user)->process_block(words, count, lost);
+}
+
+// The SI prefixes' range of exponents.
+constexpr int kMinUnitExponent = -30;
+constexpr int kMaxUnitExponent = 30;
+
+// A finite value within T's range.
+template <typename T>
+bool fits_sample(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max());
 }
 
 }  // namespace
@@ -143,6 +155,10 @@ ov_calibration OVStreamImpl<T>::get_calibration()
 template <typename T>
 int OVStreamImpl<T>::set_calibration(double scale, double offset)
 {
+    // A pair that T cannot hold (NaN, infinite, beyond T's range) would turn
+    // every sample into garbage: refused, the pair in use stays.
+    if (!fits_sample<T>(scale) || !fits_sample<T>(offset))
+        return ov_set_error_message(OV_ERR_INVALID_PARAMETERS, "invalid calibration");
     this->publish_calibration(static_cast<T>(scale), static_cast<T>(offset));
     calibration_mode = "custom";
     return OV_OK;
@@ -163,6 +179,8 @@ double OVStreamImpl<T>::get_wavelength()
 template <typename T>
 int OVStreamImpl<T>::set_wavelength(double nm)
 {
+    if (!std::isfinite(nm))
+        return ov_set_error_message(OV_ERR_INVALID_PARAMETERS, "invalid wavelength");
     // The auto pair is recomputed whatever the mode; a wavelength that the
     // detector's curve refuses leaves wavelength and pair as they were.
     const int rc = apply_auto_calibration(nm);
@@ -180,6 +198,10 @@ int OVStreamImpl<T>::get_unit_exponent()
 template <typename T>
 int OVStreamImpl<T>::set_unit_exponent(int exponent)
 {
+    // Units from quecto- to quetta-watts; beyond them the auto pair underflows
+    // to 0 or overflows to infinity.
+    if (exponent < kMinUnitExponent || exponent > kMaxUnitExponent)
+        return ov_set_error_message(OV_ERR_INVALID_PARAMETERS, "invalid unit exponent");
     unit_exponent.store(exponent);
     return calibration_mode == "auto" ? apply_calibration_mode("auto") : OV_OK;
 }
@@ -274,6 +296,8 @@ int OVStreamImpl<T>::prepare(OVStreamSupply<T>* run_supply)
     skipped = 0;
     lost_since_commit = false;
     supply = run_supply;
+    // Found once per run, never per block.
+    releaser = dynamic_cast<OVStreamSupplyRelease*>(run_supply);
     int rc = build_processor<T>(filter_mode, this, input_rate, cutoff.load(), processor);
     if (rc == OV_OK)
         rc = apply_calibration_mode(calibration_mode);
@@ -290,8 +314,8 @@ void OVStreamImpl<T>::acquire_buffer()
         std::printf("outbuffer n less than 0\n");
         std::fflush(stdout);
         // A buffer handed out with a bad length is given back unused.
-        if (out_buffer)
-            supply->release();
+        if (out_buffer && releaser)
+            releaser->release();
         out_buffer = nullptr;
         digital_buffer = nullptr;
         running = false;
@@ -306,12 +330,13 @@ void OVStreamImpl<T>::end_run()
 {
     // A run that ends inside a buffer (the transfer failed or stopped) will
     // never commit it; the supply may drop it and start clean next time.
-    if (out_buffer && supply)
-        supply->release();
+    if (out_buffer && releaser)
+        releaser->release();
     out_buffer = nullptr;
     digital_buffer = nullptr;
     out_pos = out_len = 0;
     supply = nullptr;
+    releaser = nullptr;
 }
 
 // No allocation, lock or log here: this runs once per packet at the

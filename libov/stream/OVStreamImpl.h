@@ -80,6 +80,7 @@ private:
     bool running = true;
     std::unique_ptr<Processor<T>> processor;
     OVStreamSupply<T>* supply = nullptr;
+    OVStreamSupplyRelease* releaser = nullptr;  // the supply, when it hears of dropped buffers
     T* out_buffer = nullptr;
     int32_t out_pos = 0;
     int32_t out_len = 0;

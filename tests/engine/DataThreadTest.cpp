@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QObject>
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -20,25 +19,25 @@ class FrameCollector : public QObject, public Receptor {
 public:
     void receiveFrame(const QVector<double>& frame, qint64& tag) override
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         m_frames.push_back(frame);
         m_tags.push_back(tag);
     }
 
     std::vector<QVector<double>> frames()
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         return m_frames;
     }
 
     std::vector<qint64> tags()
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         return m_tags;
     }
 
 private:
-    QMutex m_lock;
+    std::mutex m_lock;  // a plain mutex, which ThreadSanitizer sees (Qt's is not instrumented)
     std::vector<QVector<double>> m_frames;
     std::vector<qint64> m_tags;
 };

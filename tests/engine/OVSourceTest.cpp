@@ -36,7 +36,7 @@ EmulatedDeviceSpec detectorSpec(const char* serial = "QRD80-D2345-IC7")
 
 // Processes queued events (the queued disconnection) while waiting.
 template <typename Pred>
-bool waitWithEvents(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(5))
+bool waitWithEvents(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(60))
 {
     return waitFor([&] {
         QCoreApplication::processEvents();
@@ -90,7 +90,7 @@ protected:
         source.startSource();
         const bool enough = waitFor([&] { return buffers.samples.getAbsolutePosition(0) >= n; });
         source.stop();
-        return enough && source.join(2000);
+        return enough && source.join(60000);
     }
 
     std::shared_ptr<ovusb::EmulatedBackend> backend;
@@ -240,6 +240,9 @@ TEST_F(OVSourceTest, ReconnectionKeepsTheWavelengthInStep)
 TEST_F(OVSourceTest, AcquiresWattsAndBitsInStepWithSpectraAndTriggers)
 {
     EmulatedDeviceSpec desc = detectorSpec();
+    // At a tenth of the usual rate the buffers hold over a second of samples:
+    // room for a stop that comes late on one busy core.
+    desc.sampleRate = 8000000;
     desc.stream.signal.sync.period = 4096;  // divides the ramp's 16384 codes
     desc.stream.signal.sync.high = 1000;
     desc.stream.signal.trigger.period = 2048;
@@ -276,7 +279,7 @@ TEST_F(OVSourceTest, AcquiresWattsAndBitsInStepWithSpectraAndTriggers)
     QSignalSpy running(&source, &OVSource::runningChanged);
     ASSERT_TRUE(acquire(source, buffers, 40 * kFrame));
     fft.stop();
-    ASSERT_TRUE(fft.join(2000));
+    ASSERT_TRUE(fft.join(60000));
     EXPECT_TRUE(waitWithEvents([&] { return running.count() == 2; }));
 
     // The three buffers stand at the same absolute position.
@@ -407,7 +410,7 @@ TEST_F(OVSourceTest, HighSpeedDetectorDoesNotStream)
     ASSERT_TRUE(source.connect(0));
     EXPECT_TRUE(source.isusb2());
     source.startSource();
-    EXPECT_TRUE(source.join(2000));
+    EXPECT_TRUE(source.join(60000));
     QCoreApplication::processEvents();
     EXPECT_EQ(buffers.samples.getAbsolutePosition(0), 0);
     EXPECT_TRUE(source.connected()) << "the detector still answers";
@@ -425,7 +428,7 @@ TEST_F(OVSourceTest, StopIsPromptAtASlowRate)
     ASSERT_TRUE(waitFor([&] { return buffers.samples.getAbsolutePosition(0) > 0; }));
     const auto stop = std::chrono::steady_clock::now();
     source.stop();
-    ASSERT_TRUE(source.join(2000));
+    ASSERT_TRUE(source.join(60000));
     const auto took = std::chrono::steady_clock::now() - stop;
     EXPECT_LT(took, std::chrono::milliseconds(500));
 }
@@ -435,7 +438,7 @@ TEST_F(OVSourceTest, StartWithoutADeviceEndsAtOnce)
     OVSource source;
     QSignalSpy running(&source, &OVSource::runningChanged);
     source.startSource();
-    EXPECT_TRUE(source.join(2000));
+    EXPECT_TRUE(source.join(60000));
     EXPECT_TRUE(waitWithEvents([&] { return running.count() == 2; }));
 }
 

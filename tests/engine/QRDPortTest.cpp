@@ -98,8 +98,9 @@ TEST_F(QRDPortTest, PeriodAndThresholdKeepEachOtherInBounds)
     EXPECT_EQ(period.count(), 3);
     const auto sent = writes();
     ASSERT_EQ(sent.size(), 3u) << "each write is sent in PWM mode";
-    EXPECT_EQ(sent.back().period, 5u);
-    EXPECT_EQ(sent.back().high, 5u);
+    // Copies: a reference to a field of the packed record would be misaligned.
+    EXPECT_EQ(uint32_t(sent.back().period), 5u);
+    EXPECT_EQ(uint32_t(sent.back().high), 5u);
 
     a->setMode("Digital Out");
     detector->clearControlLog();

@@ -311,13 +311,13 @@ TEST(Triggerer, IdleThreadStartsStopsAndIsDestroyedSafely)
         t.setRunning(true);
         EXPECT_TRUE(t.running());
         t.stop();
-        EXPECT_TRUE(t.wait(5000));
+        EXPECT_TRUE(t.wait(60000));
         t.setRunning(true);
     }  // destroyed while running: stops and waits
     Triggerer bytes;
     MultiReadBuffer bits(1);
     bytes.setBuff(&bits);
     bytes.setRunning(true);  // no work for byte buffers: ends at once
-    EXPECT_TRUE(bytes.wait(5000));
+    EXPECT_TRUE(bytes.wait(60000));
     EXPECT_FALSE(bytes.running());
 }

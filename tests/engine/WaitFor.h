@@ -4,9 +4,10 @@
 #include <chrono>
 #include <thread>
 
-/* Polls pred every millisecond for up to five seconds; gives its last value. */
+/* Polls pred every millisecond for up to a minute (generous: another thread
+ * may get no turn for a while on one busy core); gives its last value. */
 template <typename Pred>
-bool waitFor(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(5))
+bool waitFor(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(60))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!pred()) {

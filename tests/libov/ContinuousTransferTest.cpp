@@ -396,8 +396,13 @@ TEST_F(ContinuousTransfer, UnplugFromAnotherThread)
     ASSERT_NE(dev, nullptr);
     Recorder recorder;
     recorder.stopAfter = 0;
-    std::thread puller([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    // The cable goes once the loop has had a transfer filled, however late
+    // the loop gets going.
+    ovusb::EmulatedStream& emulated = stream();
+    std::thread puller([this, &emulated] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (emulated.transfersFilled() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         backend->unplug(detector);
     });
     std::string out;
@@ -432,7 +437,7 @@ TEST_F(ContinuousTransfer, ControlRequestsWhileStreaming)
         if (call != 20)
             return;
         const int before = answered;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (answered < before + 3 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
     };

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,8 @@ protected:
         detector->clearControlLog();
         return dev;
     }
+    // The record is packed: its 32-bit fields are compared as copies, since
+    // gtest binds its arguments to references, which would be misaligned.
     static ov_port_config record(const ControlRecord& r)
     {
         ov_port_config c{};
@@ -152,7 +155,7 @@ TEST_F(Requests, DriveAndPassThrough)
     ov_port_config c = record(detector->controlLog().back());
     EXPECT_EQ(c.mode, PORT_MODE_DIGITAL_OUT);
     EXPECT_EQ(c.level, 1) << "the low byte of the level";
-    EXPECT_EQ(c.period, 0u);
+    EXPECT_EQ(uint32_t(c.period), 0u);
 
     for (uint8_t mode : {PORT_MODE_DIGITAL_IN, PORT_MODE_STREAM_IN, PORT_MODE_ANALOG_OUT}) {
         const ov_port_config given{mode, 7, 1234, 5678};
@@ -178,16 +181,16 @@ TEST_F(Requests, PulseOnOldFirmwarePreparesThePort)
     EXPECT_EQ(log[0].value, 4);
     const ov_port_config pwm = record(log[1]);
     EXPECT_EQ(pwm.mode, PORT_MODE_PWM);
-    EXPECT_EQ(pwm.period, 0xFFFFFFFFu);
-    EXPECT_EQ(pwm.high, 2000u);
+    EXPECT_EQ(uint32_t(pwm.period), 0xFFFFFFFFu);
+    EXPECT_EQ(uint32_t(pwm.high), 2000u);
     const ov_port_config low = record(log[2]);
     EXPECT_EQ(low.mode, PORT_MODE_DIGITAL_OUT);
     EXPECT_EQ(low.level, 0);
     const ov_port_config pulse = record(log[3]);
     EXPECT_EQ(log[3].index, PORT_MODE_PULSE);
     EXPECT_EQ(pulse.mode, PORT_MODE_PULSE);
-    EXPECT_EQ(pulse.high, 2000u);
-    EXPECT_EQ(pulse.period, 0u);
+    EXPECT_EQ(uint32_t(pulse.high), 2000u);
+    EXPECT_EQ(uint32_t(pulse.period), 0u);
 
     // Already in pulse mode: no preparation; new firmware: none either.
     detector->clearControlLog();
@@ -257,7 +260,7 @@ TEST_F(Requests, PortConfigReadBack)
     EXPECT_EQ(ov_port_read_config(dev, 5, &mine), 32);
     EXPECT_STREQ(ov_get_error_string(), "USB input error");
     EXPECT_EQ(mine.mode, PORT_MODE_DIGITAL_OUT);
-    EXPECT_EQ(mine.period, 2u);
+    EXPECT_EQ(uint32_t(mine.period), 2u);
 
     EXPECT_EQ(ov_port_read_config(dev, 7, &mine), 48);
     EXPECT_EQ(ov_port_set_config(dev, 7, &pwm), 48);
@@ -303,4 +306,66 @@ TEST_F(Requests, AdcTestPatterns)
     EXPECT_EQ(ov_test_pn9(dev), 32);
     EXPECT_EQ(detector->controlLog().size(), 2u);
     EXPECT_EQ(detector->adcRegisters().at(0xFF), 0x01);
+}
+
+TEST_F(Requests, NullDataWithALengthIsRefusedBeforeTheBus)
+{
+    ov_device* dev = openDetector();
+    ASSERT_NE(dev, nullptr);
+    const struct {
+        const char* what;
+        int (*request)(ov_device*, uint8_t, uint16_t, uint16_t, void*, uint16_t, int);
+        uint8_t code;
+        uint16_t length;
+        int expected;
+    } rows[] = {
+        {"in, 72 bytes to nowhere", ov_in_request, OV_REQ_DEVINFO, 72, 48},
+        {"out, 10 bytes from nowhere", ov_out_request, OV_REQ_PORT_CONFIG, 10, 48},
+        {"in, no data", ov_in_request, OV_REQ_PING, 0, 0},
+        {"out, no data", ov_out_request, OV_REQ_RESET_EP, 0, 0},
+    };
+    for (const auto& row : rows) {
+        detector->clearControlLog();
+        ov_clear_errors();
+        EXPECT_EQ(row.request(dev, row.code, 0, 0, nullptr, row.length, OV_REQUEST_TIMEOUT_MS),
+                  row.expected)
+            << row.what;
+        EXPECT_EQ(ov_get_error(), row.expected) << row.what;
+        EXPECT_STREQ(ov_get_error_string(), row.expected ? "invalid parameters passed" : "")
+            << row.what;
+        EXPECT_EQ(detector->controlLog().size(), row.expected ? 0u : 1u) << row.what;
+    }
+}
+
+TEST_F(Requests, ProductTextIntoNowhereIsRefused)
+{
+    ov_device* dev = openDetector();
+    ASSERT_NE(dev, nullptr);
+    ov_clear_errors();
+    EXPECT_EQ(ovdev_write_product(dev, nullptr), 48);
+    EXPECT_EQ(ov_get_error(), 48);
+    char product[32];
+    EXPECT_GT(ovdev_write_product(dev, product), 0);
+}
+
+TEST_F(Requests, PinsBeyondTheRequestIndexAreRefused)
+{
+    ov_device* dev = openDetector();
+    ASSERT_NE(dev, nullptr);
+    // Each of these would reach another pin once cut to the 16-bit index.
+    for (int pin : {65536, 65537, 65536 + OV_PIN_P1_SELECT, -1, -65535, INT_MAX, INT_MIN}) {
+        detector->clearControlLog();
+        ov_clear_errors();
+        EXPECT_EQ(ov_set_pin(dev, pin, 1), 48) << pin;
+        EXPECT_STREQ(ov_get_error_string(), "invalid pin") << pin;
+        EXPECT_EQ(ov_read_pin(dev, pin), -2) << pin;
+        EXPECT_EQ(ov_get_error(), 48) << pin;
+        EXPECT_TRUE(detector->controlLog().empty()) << pin;
+    }
+    EXPECT_EQ(ov_set_pin(nullptr, 65537, 1), 50) << "the handle is checked first";
+    // The largest index the request carries reaches the detector (which has no such pin).
+    detector->clearControlLog();
+    ov_set_pin(dev, 65535, 1);
+    ASSERT_EQ(detector->controlLog().size(), 1u);
+    EXPECT_EQ(detector->controlLog().back().index, 65535);
 }

@@ -1,6 +1,9 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -14,7 +17,7 @@ namespace {
 // A supply that hands out buffers of scripted lengths, records every call and
 // answers commits as scripted (1 when the script runs out).
 template <typename T>
-struct ScriptedSupply : OVStreamSupply<T> {
+struct ScriptedSupply : OVStreamSupply<T>, OVStreamSupplyRelease {
     std::deque<int> lengths;      // next buffer lengths; the last one repeats
     std::deque<int> answers;      // next commit results
     bool digital = true;
@@ -335,6 +338,74 @@ TEST_F(StreamRun, TransferFailuresEndTheRun)
     }
 }
 
+// The supply interface as its users compile it: three operations, then the
+// virtual destructor.
+struct DocumentedSupply {
+    virtual float* get_buffer(int* n) = 0;
+    virtual uint8_t* get_digital_buffer(int n) = 0;
+    virtual int commit(int n, int lost) = 0;
+    virtual ~DocumentedSupply() = default;
+};
+struct AfterDocumented : DocumentedSupply {
+    virtual void next() = 0;
+};
+struct AfterSupply : OVStreamSupply<float> {
+    virtual void next() = 0;
+};
+
+// The slot of a virtual function in its class's table (Itanium C++ ABI: a
+// pointer to a virtual member function holds 1 + the slot's byte offset).
+template <typename Member>
+long slotOf(Member member)
+{
+    struct {
+        uintptr_t ptr;
+        ptrdiff_t adjust;
+    } raw;
+    static_assert(sizeof raw == sizeof member, "an Itanium pointer to member function");
+    std::memcpy(&raw, &member, sizeof raw);
+    return static_cast<long>((raw.ptr - 1) / sizeof(void*));
+}
+
+TEST(StreamSupplyInterface, TableIsExactlyTheDocumentedOne)
+{
+    EXPECT_EQ(slotOf(&OVStreamSupply<float>::get_buffer), 0);
+    EXPECT_EQ(slotOf(&OVStreamSupply<float>::get_digital_buffer), 1);
+    EXPECT_EQ(slotOf(&OVStreamSupply<double>::commit), 2);
+    // Nothing between commit and the destructor: a function declared after
+    // them lands in the same slot as behind the documented interface.
+    EXPECT_EQ(slotOf(&AfterSupply::next), slotOf(&AfterDocumented::next));
+}
+
+// A supply to the three operations alone, without the release interface.
+struct PlainSupply : OVStreamSupply<float> {
+    std::vector<float> buffer = std::vector<float>(30000);
+    int commits = 0;
+    float* get_buffer(int* n) override
+    {
+        *n = static_cast<int>(buffer.size());
+        return buffer.data();
+    }
+    uint8_t* get_digital_buffer(int) override { return nullptr; }
+    int commit(int, int) override
+    {
+        ++commits;
+        return 1;
+    }
+};
+
+TEST_F(StreamRun, SupplyWithoutReleaseEndsMidBufferUntouched)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    stream().unplugAt(8);
+    PlainSupply supply;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(s->run(&supply), 32);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_GT(supply.commits, 0);
+}
+
 TEST_F(StreamRun, BenchmarkRuns)
 {
     OVStream<float>* s = openStream<float>();
@@ -361,23 +432,48 @@ TEST_F(StreamRun, CalibrationChangesWholeWhileStreaming)
     const float vb = 9000.0f * static_cast<float>(b.scale) + static_cast<float>(b.offset);
     ASSERT_NE(va, vb);
 
+    // The read goes on until the changer has run during it and both pairs
+    // were seen (or a generous bound passes): on one busy core the changer
+    // may get no turn for a while.
+    struct WatchingSupply : OVStreamSupply<float> {
+        std::vector<float> buffer = std::vector<float>(100000);
+        float va = 0, vb = 0;
+        size_t seenA = 0, seenB = 0, mixed = 0, firstMixed = 0, total = 0;
+        std::chrono::steady_clock::time_point deadline;
+        float* get_buffer(int* n) override
+        {
+            *n = static_cast<int>(buffer.size());
+            return buffer.data();
+        }
+        uint8_t* get_digital_buffer(int) override { return nullptr; }
+        int commit(int n, int) override
+        {
+            for (int i = 0; i < n; ++i) {
+                const float v = buffer[i];
+                seenA += v == va;
+                seenB += v == vb;
+                if (v != va && v != vb && mixed++ == 0)
+                    firstMixed = total + i;
+            }
+            total += n;
+            const bool enough = seenA > 0 && seenB > 0 && total >= 4000000;
+            return !enough && std::chrono::steady_clock::now() < deadline ? 1 : 0;
+        }
+    } supply;
+    supply.va = va;
+    supply.vb = vb;
+    supply.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+
     std::atomic<bool> done{false};
     std::thread changer([&] {
         for (int i = 0; !done.load(); ++i)
             s->set_wavelength(i % 2 ? 1300 : 1550);
     });
-    std::vector<float> out(4000000);
-    const int rc = s->read_to_buffer(static_cast<int>(out.size()), out.data(), nullptr);
+    const int rc = s->run(&supply);
     done = true;
     changer.join();
     ASSERT_EQ(rc, 0);
-    size_t seenA = 0;
-    size_t seenB = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        ASSERT_TRUE(out[i] == va || out[i] == vb) << "a mixed pair at sample " << i;
-        seenA += out[i] == va;
-        seenB += out[i] == vb;
-    }
-    EXPECT_GT(seenA, 0u);
-    EXPECT_GT(seenB, 0u);
+    EXPECT_EQ(supply.mixed, 0u) << "a mixed pair first at sample " << supply.firstMixed;
+    EXPECT_GT(supply.seenA, 0u);
+    EXPECT_GT(supply.seenB, 0u);
 }

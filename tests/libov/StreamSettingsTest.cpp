@@ -1,4 +1,6 @@
+#include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "EmulatorFixture.h"
@@ -173,6 +175,48 @@ TEST_F(StreamSettings, WavelengthOutsideTheCurveKeepsThePair)
     EXPECT_STREQ(ov_get_error_string(), "wavelength out of range");
     EXPECT_EQ(s->get_calibration().scale, before.scale) << "never the zero pair";
     EXPECT_EQ(s->get_wavelength(), 1300.0);
+}
+
+TEST_F(StreamSettings, ValuesThatCannotCalibrateAreRefusedAndChangeNothing)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::function<int()> set;
+        const char* message;
+    } rows[] = {
+        {"unit exponent INT_MAX", [&] { return s->set_unit_exponent(INT_MAX); }, "invalid unit exponent"},
+        {"unit exponent INT_MIN", [&] { return s->set_unit_exponent(INT_MIN); }, "invalid unit exponent"},
+        {"unit exponent 31", [&] { return s->set_unit_exponent(31); }, "invalid unit exponent"},
+        {"unit exponent -31", [&] { return s->set_unit_exponent(-31); }, "invalid unit exponent"},
+        {"wavelength NaN", [&] { return s->set_wavelength(nan); }, "invalid wavelength"},
+        {"wavelength inf", [&] { return s->set_wavelength(inf); }, "invalid wavelength"},
+        {"pair NaN, inf", [&] { return s->set_calibration(nan, inf); }, "invalid calibration"},
+        {"scale -inf", [&] { return s->set_calibration(-inf, 0); }, "invalid calibration"},
+        {"offset NaN", [&] { return s->set_calibration(ov_calibration{1, nan}); }, "invalid calibration"},
+        {"scale beyond a float", [&] { return s->set_calibration(1e39, 0); }, "invalid calibration"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(s->set_calibration_mode("auto"), 0);
+        ASSERT_EQ(s->set_unit_exponent(0), 0);
+        ASSERT_EQ(s->set_wavelength(1300), 0);
+        const ov_calibration before = s->get_calibration();
+        EXPECT_EQ(row.set(), 48) << row.what;
+        EXPECT_STREQ(ov_get_error_string(), row.message) << row.what;
+        EXPECT_EQ(s->get_unit_exponent(), 0) << row.what;
+        EXPECT_EQ(s->get_wavelength(), 1300.0) << row.what;
+        EXPECT_EQ(s->get_calibration_mode(), "auto") << row.what;
+        EXPECT_EQ(s->get_calibration().scale, before.scale) << row.what;
+        EXPECT_EQ(s->get_calibration().offset, before.offset) << row.what;
+    }
+    // The ends of the SI prefixes still calibrate.
+    EXPECT_EQ(s->set_unit_exponent(30), 0);
+    EXPECT_GT(s->get_calibration().scale, 0.0);
+    EXPECT_EQ(s->set_unit_exponent(-30), 0);
+    EXPECT_TRUE(std::isfinite(s->get_calibration().scale));
 }
 
 TEST_F(StreamSettings, UnknownModelCannotCalibrateAutomatically)
