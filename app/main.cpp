@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "ContextProperties.h"
+#include "EmulatorDevicePoller.h"
 #include "QmlTypes.h"
 #include "Translator.h"
 
@@ -36,6 +37,12 @@ int main(int argc, char* argv[])
         QCommandLineParser parser;
         CommandLine::addOptions(parser);
         parser.process(app);  // an unknown option ends the program here, with code 1
+
+        // With the emulated detector, its plug and unplug (the description's
+        // plug and unplug times) reach the windows as hot-plug events.
+        std::unique_ptr<EmulatorDevicePoller> emulatorPoller;
+        if (!qEnvironmentVariableIsEmpty("TESSIVANE_EMULATOR"))
+            emulatorPoller = std::make_unique<EmulatorDevicePoller>();
 
         registerQmlTypes();
         const QVariantMap varargs = CommandLine::varargs(parser);

@@ -1,6 +1,7 @@
 #include "transport/EmulatedBackend.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "transport/EmulatedDevice.h"
 
@@ -8,8 +9,61 @@ namespace ovusb {
 
 EmulatedBackend::EmulatedBackend(const std::vector<EmulatedDeviceSpec>& devices)
 {
-    for (const EmulatedDeviceSpec& desc : devices)
-        plug(desc);
+    std::vector<std::shared_ptr<EmulatedDetector>> plugged(devices.size());
+    bool scheduled = false;
+    for (size_t i = 0; i < devices.size(); ++i) {
+        if (devices[i].plugAfter <= 0)
+            plugged[i] = plug(devices[i]);
+        scheduled = scheduled || devices[i].plugAfter > 0 || devices[i].unplugAfter >= 0;
+    }
+    if (scheduled)
+        scheduler_ = std::thread(&EmulatedBackend::runSchedule, this, devices, std::move(plugged));
+}
+
+EmulatedBackend::~EmulatedBackend()
+{
+    {
+        std::lock_guard<std::mutex> lock(scheduleMutex_);
+        scheduleStopping_ = true;
+    }
+    scheduleWake_.notify_all();
+    if (scheduler_.joinable())
+        scheduler_.join();
+}
+
+void EmulatedBackend::runSchedule(std::vector<EmulatedDeviceSpec> devices,
+                                  std::vector<std::shared_ptr<EmulatedDetector>> plugged)
+{
+    using Clock = std::chrono::steady_clock;
+    struct Event {
+        Clock::time_point at;
+        size_t device;
+        bool attach;
+    };
+    const Clock::time_point start = Clock::now();
+    const auto after = [start](double seconds) {
+        return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    std::vector<Event> events;
+    for (size_t i = 0; i < devices.size(); ++i) {
+        if (devices[i].plugAfter > 0)
+            events.push_back({after(devices[i].plugAfter), i, true});
+        if (devices[i].unplugAfter >= 0)
+            events.push_back({after(devices[i].unplugAfter), i, false});
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.at < b.at; });
+    for (const Event& event : events) {
+        {
+            std::unique_lock<std::mutex> lock(scheduleMutex_);
+            if (scheduleWake_.wait_until(lock, event.at, [this] { return scheduleStopping_; }))
+                return;
+        }
+        if (event.attach)
+            plugged[event.device] = plug(devices[event.device]);
+        else if (plugged[event.device])
+            unplug(plugged[event.device]);
+    }
 }
 
 std::vector<std::shared_ptr<EmulatedDetector>> EmulatedBackend::attached(int deviceClass) const

@@ -3,9 +3,11 @@
 #ifndef OV_EMULATED_BACKEND_H
 #define OV_EMULATED_BACKEND_H
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "transport/EmulatedDetector.h"
@@ -16,7 +18,12 @@ namespace ovusb {
 class EmulatedBackend : public Backend {
 public:
     EmulatedBackend() = default;
+    // Devices with a plug or unplug time are attached and detached at that
+    // time by a thread of the backend's own.
     explicit EmulatedBackend(const std::vector<EmulatedDeviceSpec>& devices);
+    ~EmulatedBackend() override;
+    EmulatedBackend(const EmulatedBackend&) = delete;
+    EmulatedBackend& operator=(const EmulatedBackend&) = delete;
 
     int count(int deviceClass) override;
     std::unique_ptr<Device> open(int deviceClass, int index, Access access) override;
@@ -36,6 +43,13 @@ public:
 
 private:
     std::vector<std::shared_ptr<EmulatedDetector>> attached(int deviceClass) const;
+    void runSchedule(std::vector<EmulatedDeviceSpec> devices,
+                     std::vector<std::shared_ptr<EmulatedDetector>> plugged);
+
+    std::mutex scheduleMutex_;
+    std::condition_variable scheduleWake_;
+    bool scheduleStopping_ = false;
+    std::thread scheduler_;
 
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<EmulatedDetector>> detectors_;

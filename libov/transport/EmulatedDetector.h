@@ -35,6 +35,10 @@ struct EmulatedDeviceSpec {
     uint8_t adcBits = 14;
     Speed speed = Speed::Super;
     EmulatedStreamSpec stream;  // endpoint, signal, pacing
+    // When the emulator attaches and detaches the device, in seconds after it
+    // starts: a user without hardware can watch plug and unplug happen.
+    double plugAfter = 0;      // 0: attached from the start
+    double unplugAfter = -1;   // negative: never detached
 };
 
 // One control transfer as the device saw it.

@@ -169,6 +169,12 @@ bool applyKey(const std::string& key, const std::string& value, EmulatedDeviceSp
         return desc->sampleRate = static_cast<uint32_t>(n), true;
     if (key == "bits" && parseUnsigned(value, 255, &n))
         return desc->adcBits = static_cast<uint8_t>(n), true;
+    double seconds = 0;
+    // A day is far beyond any session; the bound keeps the clock arithmetic finite.
+    if (key == "plug" && parseDouble(value, 0.0, 86400.0, &seconds))
+        return desc->plugAfter = seconds, true;
+    if (key == "unplug" && parseDouble(value, 0.0, 86400.0, &seconds))
+        return desc->unplugAfter = seconds, true;
     if (key == "speed") {
         if (value == "super")
             desc->speed = Speed::Super;
@@ -219,6 +225,9 @@ bool parseEmulatorConfig(const std::string& text, std::vector<EmulatedDeviceSpec
                           " cannot carry the loss marker under pacing=real (the host looks for it "
                           "only in packets of more than " +
                           std::to_string(kUnsearchedPacketWords) + " words); use pacing=none");
+        if (desc.unplugAfter >= 0 && desc.unplugAfter <= desc.plugAfter)
+            return refuse("unplug=" + std::to_string(desc.unplugAfter) +
+                          " is not after plug=" + std::to_string(desc.plugAfter));
         if (++perClass[desc.deviceClass] > kMaxDevicesPerClass)
             return refuse("more than " + std::to_string(kMaxDevicesPerClass) +
                           " emulated devices in class " + std::to_string(desc.deviceClass));

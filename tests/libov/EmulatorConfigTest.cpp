@@ -33,6 +33,13 @@ TEST(EmulatorConfig, Descriptions)
         {"kind=bootloader;", false, 0},
         {"rate=0", false, 0},
         {"rate=1", true, 1},
+        {"plug=2.5,unplug=10", true, 1},
+        {"unplug=0.5;plug=1", true, 2},
+        {"plug=3,unplug=3", false, 0},
+        {"plug=4,unplug=1", false, 0},
+        {"plug=-1", false, 0},
+        {"unplug=nan", false, 0},
+        {"plug=1e9", false, 0},
     };
     for (const auto& row : rows) {
         std::vector<EmulatedDeviceSpec> devices;
