@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import "richtext.js" as RichText
 
 // A warning's explanation: rich text with links, and one or two buttons.
 Dialog {
@@ -21,28 +20,9 @@ Dialog {
     height: parent ? parent.height / 3 : 300
     modal: true
 
-    ScrollView {
+    LinkTextArea {
         anchors.fill: parent
-        clip: true
-
-        TextArea {
-            text: warningsDialog.text
-            textFormat: TextEdit.RichText
-            wrapMode: TextEdit.Wrap
-            readOnly: true
-            selectByMouse: true
-            leftPadding: 10
-            rightPadding: 10
-            topPadding: 10
-            bottomPadding: 10
-            onLinkActivated: if (RichText.isWebLink(link)) Qt.openUrlExternally(link)
-
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.IBeamCursor
-            }
-        }
+        text: warningsDialog.text
     }
 
     footer: DialogButtonBox {

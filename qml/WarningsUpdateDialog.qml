@@ -30,28 +30,9 @@ Dialog {
 
     onAccepted: if (RichText.isWebLink(url)) Qt.openUrlExternally(url)
 
-    ScrollView {
+    LinkTextArea {
         anchors.fill: parent
-        clip: true
-
-        TextArea {
-            text: updateDialog.text
-            textFormat: TextEdit.RichText
-            wrapMode: TextEdit.Wrap
-            readOnly: true
-            selectByMouse: true
-            leftPadding: 10
-            rightPadding: 10
-            topPadding: 10
-            bottomPadding: 10
-            onLinkActivated: if (RichText.isWebLink(link)) Qt.openUrlExternally(link)
-
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.IBeamCursor
-            }
-        }
+        text: updateDialog.text
     }
 
     footer: DialogButtonBox {
