@@ -45,9 +45,12 @@ Tab {
                 anchors.fill: parent
 
                 RowLayout {
+                    Layout.fillWidth: true
+
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.WordWrap
                         text: qsTr("Show Debug Info")
                     }
 
@@ -61,9 +64,12 @@ Tab {
                 }
 
                 RowLayout {
+                    Layout.fillWidth: true
+
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.WordWrap
                         text: qsTr("Numeric Precision")
                     }
 
@@ -71,6 +77,8 @@ Tab {
                         id: precisionBox
 
                         objectName: "precisionBox"
+                        Layout.preferredWidth: 110
+
                         model: [qsTr("Single"), qsTr("Double")]
                         currentIndex: datam.dtype === "float" ? 0 : 1
                         onActivated: datam.setDtype(index === 0 ? "float" : "double")
