@@ -79,17 +79,17 @@
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Show Debug Info</source>
         <translation>Debug-Informationen anzeigen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Numeric Precision</source>
         <translation>Numerische Genauigkeit</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Single</source>
         <translation>Einfach</translation>
     </message>
@@ -195,7 +195,7 @@
 <context>
     <name>WarningsDialog</name>
     <message>
-        <location filename="../../qml/WarningsDialog.qml" line="+11"/>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>%1 ist verfügbar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+11"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>

@@ -79,17 +79,17 @@
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Show Debug Info</source>
         <translation>Mostrar información de depuración</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Numeric Precision</source>
         <translation>Precisión numérica</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Single</source>
         <translation>Simple</translation>
     </message>
@@ -195,7 +195,7 @@
 <context>
     <name>WarningsDialog</name>
     <message>
-        <location filename="../../qml/WarningsDialog.qml" line="+11"/>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>%1 está disponible</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+11"/>
         <source>Download</source>
         <translation>Descargar</translation>
     </message>

@@ -79,17 +79,17 @@
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Show Debug Info</source>
         <translation>デバッグ情報を表示</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Numeric Precision</source>
         <translation>数値精度</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Single</source>
         <translation>単精度</translation>
     </message>
@@ -195,7 +195,7 @@
 <context>
     <name>WarningsDialog</name>
     <message>
-        <location filename="../../qml/WarningsDialog.qml" line="+11"/>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>%1 が利用可能です</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+11"/>
         <source>Download</source>
         <translation>ダウンロード</translation>
     </message>

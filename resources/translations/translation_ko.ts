@@ -79,17 +79,17 @@
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Show Debug Info</source>
         <translation>디버그 정보 표시</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Numeric Precision</source>
         <translation>수치 정밀도</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Single</source>
         <translation>단정밀도</translation>
     </message>
@@ -195,7 +195,7 @@
 <context>
     <name>WarningsDialog</name>
     <message>
-        <location filename="../../qml/WarningsDialog.qml" line="+11"/>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
         <source>Ok</source>
         <translation>확인</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>%1 사용 가능</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+11"/>
         <source>Download</source>
         <translation>다운로드</translation>
     </message>

@@ -79,17 +79,17 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Show Debug Info</source>
         <translation>显示调试信息</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Numeric Precision</source>
         <translation>数值精度</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Single</source>
         <translation>单精度</translation>
     </message>
@@ -195,7 +195,7 @@
 <context>
     <name>WarningsDialog</name>
     <message>
-        <location filename="../../qml/WarningsDialog.qml" line="+11"/>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>%1 可用</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+11"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
