@@ -1,15 +1,9 @@
 // The update check as the program makes it: the address from --updateurl, one
 // GET answered by a loopback server of the test's own, the icons from the reply.
 #include <QByteArray>
-#include <QCommandLineParser>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +11,7 @@
 #include <memory>
 #include <ostream>
 
-#include "CommandLine.h"
-#include "ContextProperties.h"
-#include "Translator.h"
+#include "QmlHost.h"
 
 namespace {
 
@@ -127,16 +119,10 @@ TEST_P(UpdateCheck, IconsFollowTheReply)
     VersionServer server(c.status, c.body);
     ASSERT_TRUE(server.server.isListening());
 
-    QCommandLineParser parser;
-    CommandLine::addOptions(parser);
-    ASSERT_TRUE(parser.parse({QStringLiteral("tessivane"), QStringLiteral("--updateurl"),
-                              server.address()}));
-    QQuickView view;
-    Translator translator(view.engine());
-    setContextProperties(view.engine()->rootContext(), &translator, CommandLine::varargs(parser));
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(TESSIVANE_TEST_QML "/WarningsHost.qml")));
-    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
-    QObject* root = view.rootObject();
+    QmlHost host({QStringLiteral("--updateurl"), server.address()},
+                 QStringLiteral("WarningsHost.qml"));
+    ASSERT_EQ(host.errors(), "");
+    QObject* root = host.root();
     auto* src = root->property("src").value<QObject*>();
     src->setProperty("fwversion", c.fwversion);
     auto* bar = root->property("warningsBar").value<QObject*>();
