@@ -9,31 +9,20 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EmulatorDevicePoller.h"
 #include "PnpWindow.h"
 #include "transport/EmulatedBackend.h"
-#include "transport/EmulatorConfig.h"
 
-namespace {
-
-std::shared_ptr<ovusb::EmulatedBackend> backendOf(const std::string& description)
+TEST(EmulatorDevicePoller, PlugAndUnplugReachTheWindowOnTheGuiThread)
 {
-    std::vector<ovusb::EmulatedDeviceSpec> devices;
-    std::string error;
-    EXPECT_TRUE(ovusb::parseEmulatorConfig(description, &devices, &error)) << error;
-    return std::make_shared<ovusb::EmulatedBackend>(devices);
-}
-
-}  // namespace
-
-TEST(EmulatorDevicePoller, TheDescriptionsPlugAndUnplugReachTheWindow)
-{
-    // One detector there from the start and leaving; one arriving later, and
-    // a bootloader, which is no detector to announce.
-    ovusb::setBackend(backendOf(
-        "serial=QRD80-D0000-IC1,unplug=0.6;serial=QRD80-D0000-IC2,plug=0.3;kind=bootloader,plug=0.1"));
+    auto backend = std::make_shared<ovusb::EmulatedBackend>();
+    ovusb::EmulatedDeviceSpec first;
+    first.serial = "QRD80-D0000-IC1";
+    auto present = backend->plug(first);  // there before the poller: known, not announced
+    ovusb::setBackend(backend);
     {
         PnpWindow window;
         EmulatorDevicePoller poller(20);
@@ -42,7 +31,19 @@ TEST(EmulatorDevicePoller, TheDescriptionsPlugAndUnplugReachTheWindow)
                          [&] { events.emplace_back(true, QThread::currentThread()); });
         QObject::connect(&window, &PnpWindow::deviceRemoved, &window,
                          [&] { events.emplace_back(false, QThread::currentThread()); });
+        QSignalSpy added(&window, &PnpWindow::deviceAdded);
         QSignalSpy removed(&window, &PnpWindow::deviceRemoved);
+
+        // A bootloader is no detector to announce; a second detector is.
+        ovusb::EmulatedDeviceSpec bootloader;
+        bootloader.productId = OV_PID_BOOTLOADER;
+        backend->plug(bootloader);
+        ovusb::EmulatedDeviceSpec second;
+        second.serial = "QRD80-D0000-IC2";
+        std::thread([&] { backend->plug(second); }).join();
+        ASSERT_TRUE(added.wait(30000));
+
+        std::thread([&] { backend->unplug(present); }).join();
         ASSERT_TRUE(removed.wait(30000));
         // Anything more would come within a few looks.
         QSignalSpy more(&window, &PnpWindow::deviceAdded);
