@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AxisButtons</name>
+    <message>
+        <location filename="../../qml/AxisButtons.qml" line="+146"/>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Max</source>
+        <translation>최대</translation>
+    </message>
+</context>
+<context>
     <name>DataManager</name>
     <message>
         <source>Power</source>

@@ -1,8 +1,12 @@
+#include "EquationParser.h"
+
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QObject>
 #include <QtQuickTest>
 
-// The program's identity, which the settings store of the dialogs needs.
+// The program's identity, which the settings store of the dialogs needs, and
+// the expression evaluator that cursor math feeds.
 class Setup : public QObject {
     Q_OBJECT
 
@@ -12,6 +16,7 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Orvantec Inc."));
         QCoreApplication::setOrganizationDomain(QStringLiteral("orvantec.com"));
         QCoreApplication::setApplicationName(QStringLiteral("Tessivane"));
+        qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
     }
 };
 
