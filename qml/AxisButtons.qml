@@ -126,6 +126,7 @@ Item {
         x: axisButtons.vertical ? axisButtons.buttonWidth : 0
         y: axisButtons.vertical ? 0 : -height
         clip: true
+        visible: width > 0 && height > 0
         color: optionsButton.palette.button
         opacity: 0.7
         width: openWidth

@@ -48,3 +48,8 @@ function decades(v) {
 function linear(decadesValue) {
     return Math.pow(10, decadesValue)
 }
+
+// What a cursor row shows: 4 significant digits.
+function shown(v) {
+    return typeof v === "number" && isFinite(v) ? Number(v.toPrecision(4)) : 0
+}
