@@ -1,4 +1,7 @@
+#include "EquationParser.h"
+
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -6,7 +9,8 @@
 #include <QVariantMap>
 #include <QtQuickTest>
 
-// The program's identity, which the settings store of the dialogs needs.
+// The program's identity, which the settings store of the dialogs needs, and
+// the expression evaluator that cursor math feeds.
 class Setup : public QObject {
     Q_OBJECT
 
@@ -16,6 +20,7 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Orvantec Inc."));
         QCoreApplication::setOrganizationDomain(QStringLiteral("orvantec.com"));
         QCoreApplication::setApplicationName(QStringLiteral("Tessivane"));
+        qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
     }
 
     // The program's context properties, as started with --devel; the update

@@ -1,0 +1,113 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "cursor.js" as CursorRules
+
+// One cursor's row in the cursor tab: its values, a switch that shows it and
+// a button that brings it back to the middle of the view.
+Rectangle {
+    id: cursorControl
+
+    property color cursor_color: "white"
+    property int cursor_number: 1
+    property string cursor_name: qsTr("Cursor %1").arg(cursor_number)
+    property string x_label: "x:"
+    property string y_label: "y:"
+    property real xVal: 0
+    property real yVal: 0
+    property int pixelSize: 10
+    property int cursorNameIndent: 30
+    property alias cursor_visible: cursorSwitch.checked
+    property bool cursorEnabled: cursorSwitch.checked
+    property alias xField: xField
+    property alias yField: yField
+    property alias centerButton: centerButton
+
+    signal newXValue(real newvalue)
+    signal newYValue(real newvalue)
+    signal centerCursor()
+
+    height: 65
+    width: parent ? parent.width : 250
+    color: cursorSwitch.checked ? cursor_color : "#00000000"
+    border.width: 1
+    border.color: cursorSwitch.checked ? "#666" : "#bbb"
+
+    Label {
+        id: name
+
+        x: cursorControl.cursorNameIndent
+        y: 10
+        text: cursorControl.cursor_name
+        font.pixelSize: cursorControl.pixelSize + 2
+    }
+
+    PrefixTextField {
+        id: xField
+
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 5
+        width: 50
+        height: 25
+        font.pixelSize: cursorControl.pixelSize
+        value: CursorRules.shown(cursorControl.xVal)
+        onNewValue: cursorControl.newXValue(newvalue)
+    }
+
+    Label {
+        anchors.right: xField.left
+        anchors.rightMargin: 3
+        anchors.verticalCenter: xField.verticalCenter
+        text: cursorControl.x_label
+        font.pixelSize: cursorControl.pixelSize
+    }
+
+    PrefixTextField {
+        id: yField
+
+        anchors.top: xField.bottom
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        width: 50
+        height: 25
+        font.pixelSize: cursorControl.pixelSize
+        value: CursorRules.shown(cursorControl.yVal)
+        onNewValue: cursorControl.newYValue(newvalue)
+    }
+
+    Label {
+        anchors.right: yField.left
+        anchors.rightMargin: 3
+        anchors.verticalCenter: yField.verticalCenter
+        text: cursorControl.y_label
+        font.pixelSize: cursorControl.pixelSize
+    }
+
+    Switch {
+        id: cursorSwitch
+
+        anchors.top: xField.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 17
+        checked: false
+    }
+
+    Button {
+        id: centerButton
+
+        y: 5
+        width: 30
+        height: 55
+        anchors.horizontalCenter: parent.horizontalCenter
+        onClicked: cursorControl.centerCursor()
+
+        contentItem: Item {
+            Label {
+                anchors.centerIn: parent
+                rotation: 270
+                text: qsTr("Reset")
+                font.pixelSize: cursorControl.pixelSize
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "cursormath.js" as CursorMathRules
+
+// One cursor-math row: an expression over cursor values and prefixes, and its
+// result with an SI prefix.
+Rectangle {
+    id: cursorMath
+
+    property alias equationString: equation.editText
+    property real value: 0
+    property alias equation: equation
+    property alias resultText: result.text
+
+    width: parent ? parent.width : 250
+    height: 40
+    color: "transparent"
+    border.width: 1
+    border.color: "#bbb"
+
+    ComboBox {
+        id: equation
+
+        width: 150
+        anchors.verticalCenter: parent.verticalCenter
+        editable: true
+        model: CursorMathRules.entries
+
+        Component.onCompleted: {
+            contentItem.placeholderText = qsTr("Enter an Equation")
+            contentItem.selectByMouse = true
+        }
+    }
+
+    Label {
+        id: result
+
+        anchors.left: equation.right
+        anchors.leftMargin: 5
+        anchors.verticalCenter: parent.verticalCenter
+        width: cursorMath.width / 3
+        wrapMode: Text.Wrap
+        text: CursorMathRules.resultText(cursorMath.value, qsTr("Invalid Equation"))
+    }
+}

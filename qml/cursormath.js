@@ -1,0 +1,56 @@
+.pragma library
+.import "utils.js" as Utils
+
+// Cursor math: the cursor names and SI prefix letters of an expression
+// replaced by numbers the expression evaluator reads.
+
+var entries = ["osc1x - osc2x", "osc1y - osc2y", "spec1x - spec2x", "spec1y - spec2y"]
+var prefixExponents = { a: -18, f: -15, p: -12, n: -9, u: -6, m: -3, k: 3, M: 6, G: 9, T: 12 }
+
+// A cursor's value as the shortest text that reads back as the same double;
+// negative ones in parentheses, so "osc1y^2" squares the whole value.
+function numberText(v) {
+    var text = String(v)
+    return v < 0 ? "(" + text + ")" : text
+}
+
+// The value of a cursor name (osc1x ... spec3y), undefined for other names.
+// cursors: { osc: [{ x, y }, x3], spec: [{ x, y }, x3] }, spectrum y in decades.
+function cursorValue(name, cursors) {
+    var m = /^(osc|spec)([123])([xy])$/.exec(name)
+    if (!m)
+        return undefined
+    var cursor = cursors[m[1]][Number(m[2]) - 1]
+    return cursor[m[3]]
+}
+
+// Replaces whole identifiers only, so functions and constants (sin, pi, ln,
+// exp ...) stay, and takes a prefix letter only right after a number, as
+// part of that literal: "1/2u" is 1/2e-6.
+function replaceCursors(eq, cursors) {
+    var token = /([A-Za-z_][A-Za-z0-9_]*)|(\d+\.?\d*|\.\d+)(?:[eE]([+-]?\d+))?([afpnumkMGT](?![A-Za-z0-9_]))?/g
+    return String(eq).replace(token, function(whole, name, mantissa, exponent, letter) {
+        if (name) {
+            var v = cursorValue(name, cursors)
+            return v === undefined ? name : numberText(v)
+        }
+        if (!letter)
+            return whole
+        var e = (exponent ? Number(exponent) : 0) + prefixExponents[letter]
+        return mantissa + "e" + e
+    })
+}
+
+// The result of a math row: " = 1.5 k", " = 5", or the invalid text for NaN.
+function resultText(value, invalidText) {
+    if (isNaN(value))
+        return " = " + invalidText
+    var n = Utils.nprefix(value)
+    var shown = Utils.round(value * Math.pow(10, -3 * n), 9)
+    return " = " + shown + (n !== 0 ? " " + Utils.prefixes[n + 6] : "")
+}
+
+// What a math row receives: the evaluator's value to 4 significant digits.
+function rowValue(v) {
+    return isFinite(v) ? Number(v.toPrecision(4)) : v
+}
