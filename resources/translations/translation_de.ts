@@ -72,6 +72,117 @@
     </message>
 </context>
 <context>
+    <name>PMonitorWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
+        <source>Warning: %1 is configured as
+power monitor output</source>
+        <translation>Warnung: %1 ist als
+Leistungsmonitor-Ausgang konfiguriert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The %1 port is configured as a power monitor output.  For trigger/sync functionality to work reconfigure the port for trigger/sync input.</source>
+        <translation>Der Port %1 ist als Leistungsmonitor-Ausgang konfiguriert.  Damit Trigger/Sync funktionieren, konfigurieren Sie den Port als Trigger/Sync-Eingang.</translation>
+    </message>
+</context>
+<context>
+    <name>PortControls</name>
+    <message>
+        <location filename="../../qml/SideBar/PortControls.qml" line="+14"/>
+        <source>Digital in</source>
+        <translation>Digitaleingang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital out</source>
+        <translation>Digitalausgang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port mode</source>
+        <translation>Portmodus</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drive</source>
+        <translation>Ausgangspegel</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port value</source>
+        <translation>Portwert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period (s)</source>
+        <translation>Periode (s)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frequency
+(Hz)</source>
+        <translation>Frequenz
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Duty cycle
+(%)</source>
+        <translation>Tastgrad
+(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On time
+(seconds)</source>
+        <translation>Einschaltzeit
+(Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pulse Duration
+(seconds)</source>
+        <translation>Pulsdauer
+(Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pulse now</source>
+        <translation>Jetzt pulsen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
@@ -97,6 +208,19 @@
         <location line="+0"/>
         <source>Double</source>
         <translation>Doppelt</translation>
+    </message>
+</context>
+<context>
+    <name>USBWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
+        <source>Warning: connected as USB 2.0</source>
+        <translation>Warnung: über USB 2.0 verbunden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <translation>Entweder das verwendete USB-Kabel oder der USB-Anschluss des Computers ist nicht USB-3-kompatibel. Die Einstellungen des QRD80 können konfiguriert werden, aber die digitale Datenerfassung ist deaktiviert.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,117 @@
     </message>
 </context>
 <context>
+    <name>PMonitorWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
+        <source>Warning: %1 is configured as
+power monitor output</source>
+        <translation>Advertencia: %1 está configurado como
+salida de monitor de potencia</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The %1 port is configured as a power monitor output.  For trigger/sync functionality to work reconfigure the port for trigger/sync input.</source>
+        <translation>El puerto %1 está configurado como salida de monitor de potencia.  Para que funcione el disparo/sincronización, configure el puerto como entrada de disparo/sincronización.</translation>
+    </message>
+</context>
+<context>
+    <name>PortControls</name>
+    <message>
+        <location filename="../../qml/SideBar/PortControls.qml" line="+14"/>
+        <source>Digital in</source>
+        <translation>Entrada digital</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital out</source>
+        <translation>Salida digital</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port mode</source>
+        <translation>Modo del puerto</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drive</source>
+        <translation>Nivel de salida</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port value</source>
+        <translation>Valor del puerto</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period (s)</source>
+        <translation>Periodo (s)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frequency
+(Hz)</source>
+        <translation>Frecuencia
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Duty cycle
+(%)</source>
+        <translation>Ciclo de trabajo
+(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On time
+(seconds)</source>
+        <translation>Tiempo activo
+(segundos)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pulse Duration
+(seconds)</source>
+        <translation>Duración del pulso
+(segundos)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pulse now</source>
+        <translation>Pulso ahora</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
@@ -97,6 +208,19 @@
         <location line="+0"/>
         <source>Double</source>
         <translation>Doble</translation>
+    </message>
+</context>
+<context>
+    <name>USBWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
+        <source>Warning: connected as USB 2.0</source>
+        <translation>Advertencia: conectado como USB 2.0</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <translation>El cable USB que está usando o el puerto USB del ordenador no es compatible con USB 3. La configuración del QRD80 se puede ajustar, pero la adquisición de datos digitales está desactivada.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,117 @@
     </message>
 </context>
 <context>
+    <name>PMonitorWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
+        <source>Warning: %1 is configured as
+power monitor output</source>
+        <translation>Attention : %1 est configuré comme
+sortie de moniteur de puissance</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The %1 port is configured as a power monitor output.  For trigger/sync functionality to work reconfigure the port for trigger/sync input.</source>
+        <translation>Le port %1 est configuré comme sortie de moniteur de puissance.  Pour que le déclenchement/la synchronisation fonctionne, configurez le port en entrée de déclenchement/synchronisation.</translation>
+    </message>
+</context>
+<context>
+    <name>PortControls</name>
+    <message>
+        <location filename="../../qml/SideBar/PortControls.qml" line="+14"/>
+        <source>Digital in</source>
+        <translation>Entrée numérique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital out</source>
+        <translation>Sortie numérique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PWM</source>
+        <translation>MLI</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation>Impulsion</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port mode</source>
+        <translation>Mode du port</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drive</source>
+        <translation>Niveau de sortie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port value</source>
+        <translation>Valeur du port</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period (s)</source>
+        <translation>Période (s)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frequency
+(Hz)</source>
+        <translation>Fréquence
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Duty cycle
+(%)</source>
+        <translation>Rapport cyclique
+(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On time
+(seconds)</source>
+        <translation>Durée active
+(secondes)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pulse Duration
+(seconds)</source>
+        <translation>Durée de l'impulsion
+(secondes)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pulse now</source>
+        <translation>Impulsion maintenant</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
@@ -97,6 +208,19 @@
         <location line="+0"/>
         <source>Double</source>
         <translation>Double</translation>
+    </message>
+</context>
+<context>
+    <name>USBWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
+        <source>Warning: connected as USB 2.0</source>
+        <translation>Attention : connecté en USB 2.0</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <translation>Le câble USB utilisé ou le port USB de l'ordinateur n'est pas compatible USB 3. Les réglages du QRD80 peuvent être configurés, mais l'acquisition des données numériques est désactivée.</translation>
     </message>
 </context>
 <context>

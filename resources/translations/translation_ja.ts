@@ -72,6 +72,117 @@
     </message>
 </context>
 <context>
+    <name>PMonitorWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
+        <source>Warning: %1 is configured as
+power monitor output</source>
+        <translation>警告: %1 は
+パワーモニター出力に設定されています</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The %1 port is configured as a power monitor output.  For trigger/sync functionality to work reconfigure the port for trigger/sync input.</source>
+        <translation>%1 ポートはパワーモニター出力に設定されています。  トリガー/同期を使うには、ポートをトリガー/同期入力に設定し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PortControls</name>
+    <message>
+        <location filename="../../qml/SideBar/PortControls.qml" line="+14"/>
+        <source>Digital in</source>
+        <translation>デジタル入力</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital out</source>
+        <translation>デジタル出力</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port mode</source>
+        <translation>ポートモード</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drive</source>
+        <translation>出力レベル</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port value</source>
+        <translation>ポートの値</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read</source>
+        <translation>読み取り</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period (s)</source>
+        <translation>周期 (s)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frequency
+(Hz)</source>
+        <translation>周波数
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Duty cycle
+(%)</source>
+        <translation>デューティ比
+(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On time
+(seconds)</source>
+        <translation>オン時間
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pulse Duration
+(seconds)</source>
+        <translation>パルス幅
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pulse now</source>
+        <translation>今すぐパルス</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
@@ -97,6 +208,19 @@
         <location line="+0"/>
         <source>Double</source>
         <translation>倍精度</translation>
+    </message>
+</context>
+<context>
+    <name>USBWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
+        <source>Warning: connected as USB 2.0</source>
+        <translation>警告: USB 2.0 で接続されています</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <translation>お使いの USB ケーブルまたはコンピューターの USB ポートが USB 3 に対応していません。QRD80 の設定は変更できますが、デジタルデータの収集は無効です。</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,117 @@
     </message>
 </context>
 <context>
+    <name>PMonitorWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
+        <source>Warning: %1 is configured as
+power monitor output</source>
+        <translation>警告：%1 被配置为
+功率监视输出</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The %1 port is configured as a power monitor output.  For trigger/sync functionality to work reconfigure the port for trigger/sync input.</source>
+        <translation>%1 端口被配置为功率监视输出。  要使用触发/同步功能，请将该端口重新配置为触发/同步输入。</translation>
+    </message>
+</context>
+<context>
+    <name>PortControls</name>
+    <message>
+        <location filename="../../qml/SideBar/PortControls.qml" line="+14"/>
+        <source>Digital in</source>
+        <translation>数字输入</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital out</source>
+        <translation>数字输出</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port mode</source>
+        <translation>端口模式</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drive</source>
+        <translation>输出电平</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port value</source>
+        <translation>端口值</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period (s)</source>
+        <translation>周期 (s)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frequency
+(Hz)</source>
+        <translation>频率
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Duty cycle
+(%)</source>
+        <translation>占空比
+(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On time
+(seconds)</source>
+        <translation>导通时间
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pulse Duration
+(seconds)</source>
+        <translation>脉冲宽度
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pulse now</source>
+        <translation>立即发出脉冲</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
@@ -97,6 +208,19 @@
         <location line="+0"/>
         <source>Double</source>
         <translation>双精度</translation>
+    </message>
+</context>
+<context>
+    <name>USBWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
+        <source>Warning: connected as USB 2.0</source>
+        <translation>警告：以 USB 2.0 连接</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <translation>您使用的 USB 线缆或计算机的 USB 端口不兼容 USB 3。可以配置 QRD80 的设置，但数字数据采集已禁用。</translation>
     </message>
 </context>
 <context>
