@@ -9,6 +9,218 @@
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <location filename="../../qml/SideBar/DataTab.qml" line="+19"/>
+        <source>Power monitor
+output</source>
+        <translation>Salida de monitor
+de potencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger/sync
+input</source>
+        <translation>Entrada de
+disparo/sincronización</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+2nd order</source>
+        <translation>Butterworth
+2.º orden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+4th order</source>
+        <translation>Butterworth
+4.º orden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular
+FIR</source>
+        <translation>FIR
+rectangular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High pass
+2nd order</source>
+        <translation>Paso alto
+2.º orden</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>QRD80</source>
+        <translation>QRD80</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No devices found</source>
+        <translation>No se encontraron dispositivos</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>High gain</source>
+        <translation>Ganancia alta</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Anti-alias filter</source>
+        <translation>Filtro antialiasing</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port S mode</source>
+        <translation>Modo del puerto S</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port T mode</source>
+        <translation>Modo del puerto T</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Calibration wavelength
+(nm)</source>
+        <translation>Longitud de onda de calibración
+(nm)</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Filtering and downsampling</source>
+        <translation>Filtrado y submuestreo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samplerate
+(Hz)</source>
+        <translation>Frecuencia de muestreo
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downsample
+factor</source>
+        <translation>Factor de
+submuestreo</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Filter type</source>
+        <translation>Tipo de filtro</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Filter cutoff
+(Hz)</source>
+        <translation>Frecuencia de corte
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port A</source>
+        <translation>Puerto A</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port B</source>
+        <translation>Puerto B</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port S</source>
+        <translation>Puerto S</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Port T</source>
+        <translation>Puerto T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Direct input buffer</source>
+        <translation>Búfer de entrada directa</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Size
+(seconds)</source>
+        <translation>Tamaño
+(segundos)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size
+(samples)</source>
+        <translation>Tamaño
+(muestras)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Fill</source>
+        <translation>Llenado</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save trig/sync</source>
+        <translation>Guardar disparo/sinc.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause to enable saving</source>
+        <translation>Pause para poder guardar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose save location</source>
+        <translation>Elija dónde guardar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>Binario NumPy (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>Binario MATLAB (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Binario sin formato (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>

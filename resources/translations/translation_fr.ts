@@ -9,6 +9,218 @@
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <location filename="../../qml/SideBar/DataTab.qml" line="+19"/>
+        <source>Power monitor
+output</source>
+        <translation>Sortie moniteur
+de puissance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger/sync
+input</source>
+        <translation>Entrée de
+déclenchement/synchro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+2nd order</source>
+        <translation>Butterworth
+2e ordre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+4th order</source>
+        <translation>Butterworth
+4e ordre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular
+FIR</source>
+        <translation>RIF
+rectangulaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High pass
+2nd order</source>
+        <translation>Passe-haut
+2e ordre</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>QRD80</source>
+        <translation>QRD80</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No devices found</source>
+        <translation>Aucun appareil trouvé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>High gain</source>
+        <translation>Gain élevé</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Anti-alias filter</source>
+        <translation>Filtre anti-repliement</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port S mode</source>
+        <translation>Mode du port S</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port T mode</source>
+        <translation>Mode du port T</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Calibration wavelength
+(nm)</source>
+        <translation>Longueur d'onde d'étalonnage
+(nm)</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Filtering and downsampling</source>
+        <translation>Filtrage et sous-échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samplerate
+(Hz)</source>
+        <translation>Fréquence d'échantillonnage
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downsample
+factor</source>
+        <translation>Facteur de
+sous-échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Filter type</source>
+        <translation>Type de filtre</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Filter cutoff
+(Hz)</source>
+        <translation>Fréquence de coupure
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port A</source>
+        <translation>Port A</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port B</source>
+        <translation>Port B</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port S</source>
+        <translation>Port S</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Port T</source>
+        <translation>Port T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Direct input buffer</source>
+        <translation>Tampon d'entrée directe</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Size
+(seconds)</source>
+        <translation>Taille
+(secondes)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size
+(samples)</source>
+        <translation>Taille
+(échantillons)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save trig/sync</source>
+        <translation>Enregistrer décl./synchro</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause to enable saving</source>
+        <translation>Mettez en pause pour enregistrer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose save location</source>
+        <translation>Choisissez l'emplacement d'enregistrement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>Binaire NumPy (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>Binaire MATLAB (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Binaire brut (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>

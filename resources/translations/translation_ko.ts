@@ -9,6 +9,218 @@
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <location filename="../../qml/SideBar/DataTab.qml" line="+19"/>
+        <source>Power monitor
+output</source>
+        <translation>파워 모니터
+출력</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger/sync
+input</source>
+        <translation>트리거/동기
+입력</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+2nd order</source>
+        <translation>버터워스
+2차</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+4th order</source>
+        <translation>버터워스
+4차</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular
+FIR</source>
+        <translation>사각형
+FIR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High pass
+2nd order</source>
+        <translation>하이패스
+2차</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>QRD80</source>
+        <translation>QRD80</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No devices found</source>
+        <translation>장치를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>High gain</source>
+        <translation>고이득</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Anti-alias filter</source>
+        <translation>앤티앨리어싱 필터</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port S mode</source>
+        <translation>포트 S 모드</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port T mode</source>
+        <translation>포트 T 모드</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Calibration wavelength
+(nm)</source>
+        <translation>교정 파장
+(nm)</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Filtering and downsampling</source>
+        <translation>필터링 및 다운샘플링</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samplerate
+(Hz)</source>
+        <translation>샘플링 속도
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downsample
+factor</source>
+        <translation>다운샘플
+계수</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Filter type</source>
+        <translation>필터 종류</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Filter cutoff
+(Hz)</source>
+        <translation>차단 주파수
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port A</source>
+        <translation>포트 A</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port B</source>
+        <translation>포트 B</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port S</source>
+        <translation>포트 S</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Port T</source>
+        <translation>포트 T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Direct input buffer</source>
+        <translation>직접 입력 버퍼</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Size
+(seconds)</source>
+        <translation>크기
+(초)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size
+(samples)</source>
+        <translation>크기
+(샘플)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Fill</source>
+        <translation>채움</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save trig/sync</source>
+        <translation>트리거/동기 저장</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause to enable saving</source>
+        <translation>저장하려면 일시 정지하십시오</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose save location</source>
+        <translation>저장 위치 선택</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy 바이너리 (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB 바이너리 (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>원시 바이너리 (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
