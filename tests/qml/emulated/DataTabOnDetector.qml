@@ -223,6 +223,9 @@ Item {
             var panel = dataTab.responsivityCurve
             panel.state = "VISIBLE"
             tryCompare(panel, "height", 148, 5000)
+            // The picture of this detector type, from the bundle.
+            compare(panel.children[0].status, Image.Ready)
+            verify(String(panel.children[0].source).indexOf(Math.abs(src.peakSensitivity) + "nm.jpg") > 0)
             var mouse = dataTab.responsivityMouse
             var row = Responsivity.plot(src.peakSensitivity)
             var expected = Math.round(Responsivity.px2x(row, panel.width, mouse.x + data.px))
