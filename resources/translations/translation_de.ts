@@ -48,6 +48,218 @@
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <location filename="../../qml/SideBar/DataTab.qml" line="+19"/>
+        <source>Power monitor
+output</source>
+        <translation>Leistungsmonitor-
+Ausgang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger/sync
+input</source>
+        <translation>Trigger/Sync-
+Eingang</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+2nd order</source>
+        <translation>Butterworth
+2. Ordnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+4th order</source>
+        <translation>Butterworth
+4. Ordnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular
+FIR</source>
+        <translation>Rechteck-
+FIR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High pass
+2nd order</source>
+        <translation>Hochpass
+2. Ordnung</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>QRD80</source>
+        <translation>QRD80</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No devices found</source>
+        <translation>Keine Geräte gefunden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>High gain</source>
+        <translation>Hohe Verstärkung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Anti-alias filter</source>
+        <translation>Anti-Aliasing-Filter</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port S mode</source>
+        <translation>Modus Port S</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port T mode</source>
+        <translation>Modus Port T</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Calibration wavelength
+(nm)</source>
+        <translation>Kalibrierwellenlänge
+(nm)</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Filtering and downsampling</source>
+        <translation>Filterung und Unterabtastung</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samplerate
+(Hz)</source>
+        <translation>Abtastrate
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downsample
+factor</source>
+        <translation>Unterabtast-
+faktor</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Filter type</source>
+        <translation>Filtertyp</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Filter cutoff
+(Hz)</source>
+        <translation>Grenzfrequenz
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port A</source>
+        <translation>Port A</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port B</source>
+        <translation>Port B</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port S</source>
+        <translation>Port S</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Port T</source>
+        <translation>Port T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Direct input buffer</source>
+        <translation>Direkter Eingangspuffer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Size
+(seconds)</source>
+        <translation>Größe
+(Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size
+(samples)</source>
+        <translation>Größe
+(Abtastwerte)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Fill</source>
+        <translation>Füllstand</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save trig/sync</source>
+        <translation>Trig/Sync speichern</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause to enable saving</source>
+        <translation>Zum Speichern anhalten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose save location</source>
+        <translation>Speicherort wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy-Binärdatei (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB-Binärdatei (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Rohdaten (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
@@ -111,6 +323,117 @@
     </message>
 </context>
 <context>
+    <name>PMonitorWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
+        <source>Warning: %1 is configured as
+power monitor output</source>
+        <translation>Warnung: %1 ist als
+Leistungsmonitor-Ausgang konfiguriert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The %1 port is configured as a power monitor output.  For trigger/sync functionality to work reconfigure the port for trigger/sync input.</source>
+        <translation>Der Port %1 ist als Leistungsmonitor-Ausgang konfiguriert.  Damit Trigger/Sync funktionieren, konfigurieren Sie den Port als Trigger/Sync-Eingang.</translation>
+    </message>
+</context>
+<context>
+    <name>PortControls</name>
+    <message>
+        <location filename="../../qml/SideBar/PortControls.qml" line="+14"/>
+        <source>Digital in</source>
+        <translation>Digitaleingang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital out</source>
+        <translation>Digitalausgang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port mode</source>
+        <translation>Portmodus</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drive</source>
+        <translation>Ausgangspegel</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port value</source>
+        <translation>Portwert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period (s)</source>
+        <translation>Periode (s)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frequency
+(Hz)</source>
+        <translation>Frequenz
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Duty cycle
+(%)</source>
+        <translation>Tastgrad
+(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On time
+(seconds)</source>
+        <translation>Einschaltzeit
+(Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pulse Duration
+(seconds)</source>
+        <translation>Pulsdauer
+(Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pulse now</source>
+        <translation>Jetzt pulsen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
@@ -136,6 +459,19 @@
         <location line="+0"/>
         <source>Double</source>
         <translation>Doppelt</translation>
+    </message>
+</context>
+<context>
+    <name>USBWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
+        <source>Warning: connected as USB 2.0</source>
+        <translation>Warnung: über USB 2.0 verbunden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <translation>Entweder das verwendete USB-Kabel oder der USB-Anschluss des Computers ist nicht USB-3-kompatibel. Die Einstellungen des QRD80 können konfiguriert werden, aber die digitale Datenerfassung ist deaktiviert.</translation>
     </message>
 </context>
 <context>

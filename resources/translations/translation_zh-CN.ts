@@ -48,6 +48,218 @@
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <location filename="../../qml/SideBar/DataTab.qml" line="+19"/>
+        <source>Power monitor
+output</source>
+        <translation>功率监视
+输出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger/sync
+input</source>
+        <translation>触发/同步
+输入</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+2nd order</source>
+        <translation>巴特沃斯
+二阶</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butterworth
+4th order</source>
+        <translation>巴特沃斯
+四阶</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular
+FIR</source>
+        <translation>矩形
+FIR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High pass
+2nd order</source>
+        <translation>高通
+二阶</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>QRD80</source>
+        <translation>QRD80</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No devices found</source>
+        <translation>未找到设备</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>High gain</source>
+        <translation>高增益</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Anti-alias filter</source>
+        <translation>抗混叠滤波器</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Port S mode</source>
+        <translation>端口 S 模式</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port T mode</source>
+        <translation>端口 T 模式</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Calibration wavelength
+(nm)</source>
+        <translation>校准波长
+(nm)</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Filtering and downsampling</source>
+        <translation>滤波与降采样</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samplerate
+(Hz)</source>
+        <translation>采样率
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downsample
+factor</source>
+        <translation>降采样
+因子</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Filter type</source>
+        <translation>滤波器类型</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Filter cutoff
+(Hz)</source>
+        <translation>截止频率
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Port A</source>
+        <translation>端口 A</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port B</source>
+        <translation>端口 B</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port S</source>
+        <translation>端口 S</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Port T</source>
+        <translation>端口 T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Direct input buffer</source>
+        <translation>直接输入缓冲区</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Size
+(seconds)</source>
+        <translation>大小
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size
+(samples)</source>
+        <translation>大小
+(采样点)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save trig/sync</source>
+        <translation>保存触发/同步</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause to enable saving</source>
+        <translation>暂停后才能保存</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose save location</source>
+        <translation>选择保存位置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy 二进制 (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB 二进制 (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>原始二进制 (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
@@ -111,6 +323,117 @@
     </message>
 </context>
 <context>
+    <name>PMonitorWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
+        <source>Warning: %1 is configured as
+power monitor output</source>
+        <translation>警告：%1 被配置为
+功率监视输出</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The %1 port is configured as a power monitor output.  For trigger/sync functionality to work reconfigure the port for trigger/sync input.</source>
+        <translation>%1 端口被配置为功率监视输出。  要使用触发/同步功能，请将该端口重新配置为触发/同步输入。</translation>
+    </message>
+</context>
+<context>
+    <name>PortControls</name>
+    <message>
+        <location filename="../../qml/SideBar/PortControls.qml" line="+14"/>
+        <source>Digital in</source>
+        <translation>数字输入</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital out</source>
+        <translation>数字输出</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port mode</source>
+        <translation>端口模式</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drive</source>
+        <translation>输出电平</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port value</source>
+        <translation>端口值</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Period (s)</source>
+        <translation>周期 (s)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Frequency
+(Hz)</source>
+        <translation>频率
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Duty cycle
+(%)</source>
+        <translation>占空比
+(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On time
+(seconds)</source>
+        <translation>导通时间
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pulse Duration
+(seconds)</source>
+        <translation>脉冲宽度
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pulse now</source>
+        <translation>立即发出脉冲</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
@@ -136,6 +459,19 @@
         <location line="+0"/>
         <source>Double</source>
         <translation>双精度</translation>
+    </message>
+</context>
+<context>
+    <name>USBWarning</name>
+    <message>
+        <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
+        <source>Warning: connected as USB 2.0</source>
+        <translation>警告：以 USB 2.0 连接</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <translation>您使用的 USB 线缆或计算机的 USB 端口不兼容 USB 3。可以配置 QRD80 的设置，但数字数据采集已禁用。</translation>
     </message>
 </context>
 <context>
