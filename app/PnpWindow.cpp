@@ -31,6 +31,9 @@ PnpWindow::PnpWindow(QWindow* parent) : QQuickWindow(parent)
 
 PnpWindow::~PnpWindow()
 {
+    // QWindow's destructor still changes the visibility: this part of the
+    // object is gone by then.
+    disconnect(this, &QWindow::visibilityChanged, this, &PnpWindow::followVisibility);
     HotplugEvents::instance().removeWindow(this);
 }
 

@@ -146,7 +146,8 @@ TEST_F(LibusbRequests, EveryVendorRequestReachesTheDeviceInItsShape)
     }
     // The device's own state followed.
     EXPECT_EQ(det->portConfig(3).mode, 0);  // made an input by the read
-    EXPECT_EQ(det->portConfig(6).high, 11u);
+    const uint32_t high = det->portConfig(6).high;  // a copy: the record is packed
+    EXPECT_EQ(high, 11u);
     EXPECT_EQ(det->resetCount(), 1);
     EXPECT_EQ(det->endpointResetCount(), 1);
 }
