@@ -11,19 +11,231 @@
 <context>
     <name>InfoTab</name>
     <message>
+        <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
+        <source>LGPL License for Qt</source>
+        <translation>LGPL-Lizenz für Qt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GPL License for FFTW</source>
+        <translation>GPL-Lizenz für FFTW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LGPL License for libusb</source>
+        <translation>LGPL-Lizenz für libusb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIL Open Font License for Font Awesome</source>
+        <translation>SIL Open Font License für Font Awesome</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>To view our products and documentation please visit %1</source>
+        <translation>Unsere Produkte und Dokumentation finden Sie unter %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you notice any bugs or if you would like to recommend a feature that would be useful for your application, please email us at %1</source>
+        <translation>Wenn Sie Fehler bemerken oder eine Funktion vorschlagen möchten, die für Ihre Anwendung nützlich wäre, schreiben Sie uns bitte an %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>View licenses</source>
+        <translation>Lizenzen anzeigen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Fullscreen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
         <source>Settings</source>
         <translation>Einstellung</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Show Debug Info</source>
+        <translation>Debug-Informationen anzeigen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Numeric Precision</source>
+        <translation>Numerische Genauigkeit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Single</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsBar</name>
+    <message>
+        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <source>Data Loss</source>
+        <translation>Datenverlust</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Data Loss Warning</source>
+        <translation>Warnung: Datenverlust</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Dataloss Warning</source>
+        <translation>Datenverlust-Warnung löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
+        <translation>Es wurde ein Datenverlust festgestellt. Bisher sind %1 Pakete zu je 10.240 Abtastwerten verloren gegangen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is often caused by not having enough processing power to handle the incoming data.</source>
+        <translation>Die Ursache ist oft, dass die Rechenleistung nicht ausreicht, um die eingehenden Daten zu verarbeiten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To fix this problem we recommend the adjusting the following settings in Tessivane:</source>
+        <translation>Um das Problem zu beheben, empfehlen wir, folgende Einstellungen in Tessivane anzupassen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the oscilloscope. This is done by decreasing the x-axis range or by increasing downsampling.</source>
+        <translation>Verringern Sie die im Oszilloskop verarbeitete Datenmenge, indem Sie den Bereich der x-Achse verkleinern oder die Unterabtastung erhöhen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the spectroscope. This is done by increasing the resolution bandwidth or by increasing downsampling.</source>
+        <translation>Verringern Sie die im Spektrum verarbeitete Datenmenge, indem Sie die Auflösungsbandbreite vergrößern oder die Unterabtastung erhöhen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn off the digital filters or reduce the filter order. For high downsampling rates, we recommend using a finite impulse response filter as it is computationally less demanding.</source>
+        <translation>Schalten Sie die digitalen Filter aus oder verringern Sie die Filterordnung. Bei starker Unterabtastung empfehlen wir ein FIR-Filter, da es weniger Rechenleistung benötigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If data loss persists, ensure that you are using the USB 3.0 cable supplied with your device and avoid using USB hubs or splitters.</source>
+        <translation>Wenn der Datenverlust anhält, verwenden Sie das mitgelieferte USB-3.0-Kabel und vermeiden Sie USB-Hubs oder -Verteiler.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>USB 2.0 Warning</source>
+        <translation>USB-2.0-Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection from the PC to the instrument is USB 2.0.</source>
+        <translation>Die Verbindung zwischen PC und Gerät ist USB 2.0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In USB 2.0 mode the device settings can be controlled, but data cannot be streamed.</source>
+        <translation>Im USB-2.0-Modus lassen sich die Geräteeinstellungen ändern, aber keine Daten streamen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This may be caused by using a cable that is only rated for USB 2.0 communication, or by using a USB port on your computer that does not support USB 3.1 Gen 1 or greater.</source>
+        <translation>Die Ursache kann ein Kabel sein, das nur für USB 2.0 ausgelegt ist, oder ein USB-Anschluss am Computer, der USB 3.1 Gen 1 oder höher nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>QRD80 Firmware</source>
+        <translation>QRD80-Firmware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version %1 of the QRD80 detector firmware is now available.</source>
+        <translation>Version %1 der QRD80-Detektorfirmware ist jetzt verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsDialog</name>
+    <message>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsUpdateDialog</name>
+    <message>
+        <location filename="../../qml/WarningsUpdateDialog.qml" line="+15"/>
+        <source>Version %1 of Tessivane is now available.</source>
+        <translation>Version %1 von Tessivane ist jetzt verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>For an overview of the update and a list of changes please visit %1</source>
+        <translation>Eine Übersicht über das Update und eine Liste der Änderungen finden Sie unter %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
+        <translation>Besuchen Sie %1, um das Installationsprogramm herunterzuladen, oder klicken Sie auf „Herunterladen“, um das Update direkt zu laden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is available</source>
+        <translation>%1 ist verfügbar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -11,19 +11,231 @@
 <context>
     <name>InfoTab</name>
     <message>
+        <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
+        <source>LGPL License for Qt</source>
+        <translation>Licence LGPL de Qt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GPL License for FFTW</source>
+        <translation>Licence GPL de FFTW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LGPL License for libusb</source>
+        <translation>Licence LGPL de libusb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIL Open Font License for Font Awesome</source>
+        <translation>Licence SIL Open Font de Font Awesome</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Info</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>To view our products and documentation please visit %1</source>
+        <translation>Pour découvrir nos produits et leur documentation, consultez %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you notice any bugs or if you would like to recommend a feature that would be useful for your application, please email us at %1</source>
+        <translation>Si vous remarquez un bogue ou souhaitez proposer une fonction utile pour votre application, écrivez-nous à %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>View licenses</source>
+        <translation>Voir les licences</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>General settings</source>
+        <translation>Paramètres généraux</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Fullscreen</source>
         <translation>Plein écran</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Language</source>
         <translation>La langue</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Licenses</source>
+        <translation>Licences</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Show Debug Info</source>
+        <translation>Afficher les informations de débogage</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Numeric Precision</source>
+        <translation>Précision numérique</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Single</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsBar</name>
+    <message>
+        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <source>Data Loss</source>
+        <translation>Perte de données</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Data Loss Warning</source>
+        <translation>Avertissement de perte de données</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Dataloss Warning</source>
+        <translation>Effacer l'avertissement de perte de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
+        <translation>Une perte de données a été détectée. Jusqu'à présent, %1 paquets de 10 240 échantillons ont été perdus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is often caused by not having enough processing power to handle the incoming data.</source>
+        <translation>Cela est souvent dû à une puissance de calcul insuffisante pour traiter les données entrantes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To fix this problem we recommend the adjusting the following settings in Tessivane:</source>
+        <translation>Pour résoudre ce problème, nous recommandons d'ajuster les paramètres suivants dans Tessivane :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the oscilloscope. This is done by decreasing the x-axis range or by increasing downsampling.</source>
+        <translation>Réduisez les données traitées dans l'oscilloscope en diminuant la plage de l'axe des x ou en augmentant le sous-échantillonnage.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the spectroscope. This is done by increasing the resolution bandwidth or by increasing downsampling.</source>
+        <translation>Réduisez les données traitées dans le spectre en augmentant la bande passante de résolution ou le sous-échantillonnage.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn off the digital filters or reduce the filter order. For high downsampling rates, we recommend using a finite impulse response filter as it is computationally less demanding.</source>
+        <translation>Désactivez les filtres numériques ou réduisez leur ordre. Pour un fort sous-échantillonnage, nous recommandons un filtre à réponse impulsionnelle finie, moins exigeant en calcul.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If data loss persists, ensure that you are using the USB 3.0 cable supplied with your device and avoid using USB hubs or splitters.</source>
+        <translation>Si la perte de données persiste, utilisez le câble USB 3.0 fourni avec l'appareil et évitez les concentrateurs ou répartiteurs USB.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>USB 2.0 Warning</source>
+        <translation>Avertissement USB 2.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection from the PC to the instrument is USB 2.0.</source>
+        <translation>La connexion entre le PC et l'instrument est en USB 2.0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In USB 2.0 mode the device settings can be controlled, but data cannot be streamed.</source>
+        <translation>En mode USB 2.0, les réglages de l'appareil peuvent être modifiés, mais les données ne peuvent pas être transmises en continu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This may be caused by using a cable that is only rated for USB 2.0 communication, or by using a USB port on your computer that does not support USB 3.1 Gen 1 or greater.</source>
+        <translation>Cela peut venir d'un câble prévu uniquement pour l'USB 2.0, ou d'un port USB de l'ordinateur qui ne prend pas en charge l'USB 3.1 Gen 1 ou supérieur.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>QRD80 Firmware</source>
+        <translation>Micrologiciel QRD80</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version %1 of the QRD80 detector firmware is now available.</source>
+        <translation>La version %1 du micrologiciel du détecteur QRD80 est maintenant disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsDialog</name>
+    <message>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsUpdateDialog</name>
+    <message>
+        <location filename="../../qml/WarningsUpdateDialog.qml" line="+15"/>
+        <source>Version %1 of Tessivane is now available.</source>
+        <translation>La version %1 de Tessivane est maintenant disponible.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>For an overview of the update and a list of changes please visit %1</source>
+        <translation>Pour un aperçu de la mise à jour et la liste des modifications, consultez %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
+        <translation>Rendez-vous sur %1 pour télécharger le programme d'installation, ou cliquez sur le bouton Télécharger pour un lien direct vers la mise à jour.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is available</source>
+        <translation>%1 est disponible</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -11,19 +11,231 @@
 <context>
     <name>InfoTab</name>
     <message>
+        <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
+        <source>LGPL License for Qt</source>
+        <translation>Qt の LGPL ライセンス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GPL License for FFTW</source>
+        <translation>FFTW の GPL ライセンス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LGPL License for libusb</source>
+        <translation>libusb の LGPL ライセンス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIL Open Font License for Font Awesome</source>
+        <translation>Font Awesome の SIL Open Font License</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>To view our products and documentation please visit %1</source>
+        <translation>製品とドキュメントは %1 をご覧ください</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you notice any bugs or if you would like to recommend a feature that would be useful for your application, please email us at %1</source>
+        <translation>不具合にお気づきの場合や、用途に役立つ機能のご提案がありましたら、%1 までメールでお知らせください</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>View licenses</source>
+        <translation>ライセンスを表示</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>General settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Fullscreen</source>
         <translation>全画面</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Language</source>
         <translation>言語</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Licenses</source>
+        <translation>ライセンス</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Show Debug Info</source>
+        <translation>デバッグ情報を表示</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Numeric Precision</source>
+        <translation>数値精度</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Single</source>
+        <translation>単精度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Double</source>
+        <translation>倍精度</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsBar</name>
+    <message>
+        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <source>Data Loss</source>
+        <translation>データ損失</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Data Loss Warning</source>
+        <translation>データ損失の警告</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Dataloss Warning</source>
+        <translation>データ損失の警告を消去</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
+        <translation>データ損失が検出されました。これまでに 10,240 サンプルのパケットが %1 個失われました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is often caused by not having enough processing power to handle the incoming data.</source>
+        <translation>これは多くの場合、受信データを処理するための処理能力が不足していることが原因です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To fix this problem we recommend the adjusting the following settings in Tessivane:</source>
+        <translation>この問題を解決するには、Tessivane の次の設定を調整することをお勧めします:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the oscilloscope. This is done by decreasing the x-axis range or by increasing downsampling.</source>
+        <translation>オシロスコープで処理するデータを減らします。x 軸の範囲を狭めるか、ダウンサンプリングを増やしてください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the spectroscope. This is done by increasing the resolution bandwidth or by increasing downsampling.</source>
+        <translation>スペクトルで処理するデータを減らします。分解能帯域幅を広げるか、ダウンサンプリングを増やしてください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn off the digital filters or reduce the filter order. For high downsampling rates, we recommend using a finite impulse response filter as it is computationally less demanding.</source>
+        <translation>デジタルフィルターをオフにするか、フィルター次数を下げてください。ダウンサンプリング率が高い場合は、計算負荷の小さい FIR フィルターをお勧めします。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If data loss persists, ensure that you are using the USB 3.0 cable supplied with your device and avoid using USB hubs or splitters.</source>
+        <translation>データ損失が続く場合は、付属の USB 3.0 ケーブルを使用し、USB ハブや分配器を使わないでください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>USB 2.0 Warning</source>
+        <translation>USB 2.0 の警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection from the PC to the instrument is USB 2.0.</source>
+        <translation>PC と計測器の接続は USB 2.0 です。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In USB 2.0 mode the device settings can be controlled, but data cannot be streamed.</source>
+        <translation>USB 2.0 モードではデバイスの設定は変更できますが、データをストリーミングすることはできません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This may be caused by using a cable that is only rated for USB 2.0 communication, or by using a USB port on your computer that does not support USB 3.1 Gen 1 or greater.</source>
+        <translation>USB 2.0 通信専用のケーブルを使用しているか、USB 3.1 Gen 1 以上に対応していないコンピューターの USB ポートを使用していることが原因の可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>QRD80 Firmware</source>
+        <translation>QRD80 ファームウェア</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version %1 of the QRD80 detector firmware is now available.</source>
+        <translation>QRD80 検出器ファームウェアのバージョン %1 が利用可能になりました。</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsDialog</name>
+    <message>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsUpdateDialog</name>
+    <message>
+        <location filename="../../qml/WarningsUpdateDialog.qml" line="+15"/>
+        <source>Version %1 of Tessivane is now available.</source>
+        <translation>Tessivane のバージョン %1 が利用可能になりました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>For an overview of the update and a list of changes please visit %1</source>
+        <translation>アップデートの概要と変更点の一覧は %1 をご覧ください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
+        <translation>%1 からインストーラーをダウンロードするか、「ダウンロード」ボタンをクリックしてアップデートを直接取得してください。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is available</source>
+        <translation>%1 が利用可能です</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

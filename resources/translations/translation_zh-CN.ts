@@ -11,19 +11,231 @@
 <context>
     <name>InfoTab</name>
     <message>
+        <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
+        <source>LGPL License for Qt</source>
+        <translation>Qt 的 LGPL 许可证</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GPL License for FFTW</source>
+        <translation>FFTW 的 GPL 许可证</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LGPL License for libusb</source>
+        <translation>libusb 的 LGPL 许可证</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIL Open Font License for Font Awesome</source>
+        <translation>Font Awesome 的 SIL 开放字体许可证</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>To view our products and documentation please visit %1</source>
+        <translation>如需查看我们的产品和文档，请访问 %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you notice any bugs or if you would like to recommend a feature that would be useful for your application, please email us at %1</source>
+        <translation>如果您发现任何错误，或希望建议对您的应用有用的功能，请发送电子邮件至 %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>View licenses</source>
+        <translation>查看许可证</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>General settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Fullscreen</source>
         <translation>全屏</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Language</source>
         <translation>语言</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Licenses</source>
+        <translation>许可证</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
         <source>Settings</source>
         <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Show Debug Info</source>
+        <translation>显示调试信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Numeric Precision</source>
+        <translation>数值精度</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Single</source>
+        <translation>单精度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Double</source>
+        <translation>双精度</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsBar</name>
+    <message>
+        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <source>Data Loss</source>
+        <translation>数据丢失</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Data Loss Warning</source>
+        <translation>数据丢失警告</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Dataloss Warning</source>
+        <translation>清除数据丢失警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
+        <translation>检测到数据丢失。到目前为止，已丢失 %1 个包含 10,240 个样本的数据包。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is often caused by not having enough processing power to handle the incoming data.</source>
+        <translation>这通常是由于处理能力不足，无法处理传入的数据。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To fix this problem we recommend the adjusting the following settings in Tessivane:</source>
+        <translation>要解决此问题，建议在 Tessivane 中调整以下设置：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the oscilloscope. This is done by decreasing the x-axis range or by increasing downsampling.</source>
+        <translation>减少示波器处理的数据：缩小 x 轴范围或提高降采样。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reduce the data processed in the spectroscope. This is done by increasing the resolution bandwidth or by increasing downsampling.</source>
+        <translation>减少频谱处理的数据：增大分辨率带宽或提高降采样。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn off the digital filters or reduce the filter order. For high downsampling rates, we recommend using a finite impulse response filter as it is computationally less demanding.</source>
+        <translation>关闭数字滤波器或降低滤波器阶数。降采样率较高时，建议使用计算量较小的有限冲激响应滤波器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If data loss persists, ensure that you are using the USB 3.0 cable supplied with your device and avoid using USB hubs or splitters.</source>
+        <translation>如果数据丢失仍然存在，请使用设备随附的 USB 3.0 线缆，并避免使用 USB 集线器或分线器。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>USB 2.0 Warning</source>
+        <translation>USB 2.0 警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection from the PC to the instrument is USB 2.0.</source>
+        <translation>PC 与仪器之间的连接为 USB 2.0。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In USB 2.0 mode the device settings can be controlled, but data cannot be streamed.</source>
+        <translation>在 USB 2.0 模式下可以控制设备设置，但无法传输数据流。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This may be caused by using a cable that is only rated for USB 2.0 communication, or by using a USB port on your computer that does not support USB 3.1 Gen 1 or greater.</source>
+        <translation>这可能是由于使用了仅支持 USB 2.0 通信的线缆，或使用了不支持 USB 3.1 Gen 1 或更高版本的计算机 USB 端口。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>QRD80 Firmware</source>
+        <translation>QRD80 固件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version %1 of the QRD80 detector firmware is now available.</source>
+        <translation>QRD80 探测器固件 %1 版现已发布。</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsDialog</name>
+    <message>
+        <location filename="../../qml/WarningsDialog.qml" line="+10"/>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WarningsUpdateDialog</name>
+    <message>
+        <location filename="../../qml/WarningsUpdateDialog.qml" line="+15"/>
+        <source>Version %1 of Tessivane is now available.</source>
+        <translation>Tessivane %1 版现已发布。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>For an overview of the update and a list of changes please visit %1</source>
+        <translation>有关更新概述和更改列表，请访问 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
+        <translation>请访问 %1 下载安装程序，或点击“下载”按钮直接获取更新。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is available</source>
+        <translation>%1 可用</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

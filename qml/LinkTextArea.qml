@@ -1,0 +1,32 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "richtext.js" as RichText
+
+// A scrolling, read-only rich text whose web links open in the system's browser.
+ScrollView {
+    id: linkTextArea
+
+    property alias text: textArea.text
+
+    clip: true
+
+    TextArea {
+        id: textArea
+
+        textFormat: TextEdit.RichText
+        wrapMode: TextEdit.Wrap
+        readOnly: true
+        selectByMouse: true
+        leftPadding: 10
+        rightPadding: 10
+        topPadding: 10
+        bottomPadding: 10
+        onLinkActivated: if (RichText.isWebLink(link)) Qt.openUrlExternally(link)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.IBeamCursor
+        }
+    }
+}

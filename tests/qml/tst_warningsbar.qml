@@ -1,0 +1,185 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "qrc:/qml"
+
+// The warnings bar's icons and version rules. The root stands in for the main
+// view; its update check goes to a closed loopback port and finds nothing (the
+// replies themselves are tested against a loopback server in tests/app).
+Item {
+    id: window
+
+    property QtObject src: QtObject {
+        property bool isusb2: false
+        property var fwversion: [255, 255, 255]
+    }
+
+    width: 900
+    height: 600
+
+    QtObject {
+        id: buff
+
+        property int datalossCount: 0
+
+        function resetOverflows() {
+            datalossCount = 0
+        }
+
+        onDatalossCountChanged: warningsBar.dataloss = datalossCount > 0
+    }
+
+    WarningsBar {
+        id: warningsBar
+
+        x: 10
+    }
+
+    TestCase {
+        name: "WarningsBar"
+        when: windowShown
+
+        function init() {
+            buff.datalossCount = 0
+            src.isusb2 = false
+            src.fwversion = [255, 255, 255]
+            var dialogs = [warningsBar.tessivaneDialog, warningsBar.firmwareDialog]
+            for (var i = 0; i < dialogs.length; ++i) {
+                dialogs[i].version = [0, 0, 0]
+                dialogs[i].url = ""
+                dialogs[i].newsUrl = ""
+            }
+        }
+
+        function test_ver2int_data() {
+            return [
+                { tag: "1.0.1", v: [1, 0, 1], value: 65537 },
+                { tag: "1.0.0", v: [1, 0, 0], value: 65536 },
+                { tag: "2.0.0", v: [2, 0, 0], value: 131072 },
+                { tag: "1.255.255", v: [1, 255, 255], value: 131071 },
+                { tag: "no detector", v: [255, 255, 255], value: 16777215 },
+                { tag: "a part above 255", v: [1, 0, 256], value: 0 },
+                { tag: "a negative part", v: [1, -1, 0], value: 0 },
+                { tag: "a fraction", v: [1, 0.5, 0], value: 0 },
+                { tag: "a text part", v: [1, 0, "2"], value: 0 },
+                { tag: "two parts", v: [1, 0], value: 0 },
+                { tag: "four parts", v: [1, 0, 0, 0], value: 0 },
+                { tag: "no list", v: undefined, value: 0 },
+                { tag: "a text", v: "1.0.1", value: 0 }
+            ]
+        }
+
+        function test_ver2int(data) {
+            compare(warningsBar.ver2int(data.v), data.value)
+        }
+
+        function test_icons_data() {
+            return [
+                { tag: "none", loss: 0, usb2: false, json: {}, icons: 0 },
+                { tag: "data loss", loss: 3, usb2: false, json: {}, icons: 1 },
+                { tag: "data loss and USB 2", loss: 1, usb2: true, json: {}, icons: 2 },
+                { tag: "newer program", loss: 0, usb2: false,
+                  json: { latestTessivane: { version: [1, 0, 1], url: "https://example.com/t.exe" } },
+                  icons: 1 },
+                { tag: "same program", loss: 0, usb2: false,
+                  json: { latestTessivane: { version: [1, 0, 0], url: "https://example.com/t.exe" } },
+                  icons: 0 }
+            ]
+        }
+
+        function test_icons(data) {
+            buff.datalossCount = data.loss
+            src.isusb2 = data.usb2
+            warningsBar.checkJSON(data.json)
+            compare(warningsBar.nicons, data.icons)
+            compare(warningsBar.visible, data.icons > 0)
+            compare(warningsBar.width, 50 * (data.icons + 1))
+        }
+
+        function test_clear_dataloss() {
+            buff.datalossCount = 3
+            verify(warningsBar.dataloss)
+            var loss = findChild(warningsBar, "datalossCount")
+            compare(loss.text, "3")
+            warningsBar.datalossDialog.open()
+            verify(warningsBar.datalossDialog.text.indexOf("So far, 3 packets") >= 0)
+            warningsBar.datalossDialog.cancelPressed()
+            compare(buff.datalossCount, 0)
+            verify(!warningsBar.dataloss)
+            warningsBar.datalossDialog.close()
+        }
+
+        function test_firmware_follows_detector() {
+            warningsBar.checkJSON({ latestFirmware: { version: [1, 2, 0],
+                                                      url: "https://example.com/fw.img" } })
+            verify(!warningsBar.newFirmwareAvailable)
+            src.fwversion = [1, 1, 9]
+            verify(warningsBar.newFirmwareAvailable)
+            verify(!warningsBar.newTessivaneAvailable)
+            src.fwversion = [255, 255, 255]
+            verify(!warningsBar.newFirmwareAvailable)
+        }
+
+        function test_reply_data() {
+            var url = "https://example.com/t.exe"
+            return [
+                { tag: "not an object", json: [1, 2, 3], version: [0, 0, 0], url: "", news: "" },
+                { tag: "null", json: null, version: [0, 0, 0], url: "", news: "" },
+                { tag: "entry not an object", json: { latestTessivane: "2.0.0" },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "no url", json: { latestTessivane: { version: [2, 0, 0] } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "no version", json: { latestTessivane: { url: url } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "script link", json: { latestTessivane: { version: [2, 0, 0],
+                                                                 url: "javascript:alert(1)" } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "file link", json: { latestTessivane: { version: [2, 0, 0],
+                                                               url: "file:///bin/sh" } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "version part too large", json: { latestTessivane: { version: [1, 0, 300],
+                                                                            url: url } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "release", json: { latestTessivane: { version: [2, 0, 0], url: url } },
+                  version: [2, 0, 0], url: url, news: "" },
+                { tag: "news alone", json: { latestTessivane: { newsUrl: "http://example.com/n" } },
+                  version: [0, 0, 0], url: "", news: "http://example.com/n" },
+                { tag: "news not a web link", json: { latestTessivane: { version: [2, 0, 0], url: url,
+                                                                         newsUrl: "mailto:a@b" } },
+                  version: [2, 0, 0], url: url, news: "" }
+            ]
+        }
+
+        function test_reply(data) {
+            warningsBar.checkJSON(data.json)
+            var dialog = warningsBar.tessivaneDialog
+            compare(dialog.version, data.version)
+            compare(dialog.url, data.url)
+            compare(dialog.newsUrl, data.news)
+            compare(warningsBar.newTessivaneAvailable, data.url !== "")
+        }
+
+        function test_news_link_escaped() {
+            warningsBar.checkJSON({ latestTessivane: {
+                version: [2, 0, 0], url: "https://example.com/t.exe",
+                newsUrl: "https://example.com/\"><img/src=x>?a=1&b=2" } })
+            var text = warningsBar.tessivaneDialog.text
+            verify(text.indexOf("<img") < 0, text)
+            verify(text.indexOf("&lt;img/src=x&gt;?a=1&amp;b=2") >= 0, text)
+            verify(text.indexOf("&quot;") >= 0, text)
+        }
+
+        function test_dialogs_name_what_they_offer() {
+            warningsBar.checkJSON({
+                latestTessivane: { version: [1, 2, 3], url: "https://example.com/t.exe" },
+                latestFirmware: { version: [4, 5, 6], url: "https://example.com/fw.img" } })
+            var program = warningsBar.tessivaneDialog
+            var firmware = warningsBar.firmwareDialog
+            compare(program.title, "Tessivane is available 1.2.3")
+            verify(program.text.indexOf("Version 1.2.3 of Tessivane is now available.") === 0)
+            compare(firmware.title, "QRD80 Firmware is available 4.5.6")
+            verify(firmware.text.indexOf("Version 4.5.6 of the QRD80 detector firmware") === 0,
+                   firmware.text)
+            verify(firmware.text.indexOf("Tessivane is now available") < 0)
+        }
+    }
+}
