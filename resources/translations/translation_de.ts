@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>Die Erfassung wurde nicht rechtzeitig beendet, daher wurde die Änderung nicht vorgenommen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>Speichern fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>

@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>La adquisición no se detuvo a tiempo, por lo que no se realizó el cambio. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>Error al guardar:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>

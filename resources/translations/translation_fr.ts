@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>L’acquisition ne s’est pas arrêtée à temps : la modification n’a pas été effectuée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>Échec de l’enregistrement :</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>

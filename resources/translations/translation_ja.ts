@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>取得が時間内に停止しなかったため、変更は行われませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>保存に失敗しました:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>

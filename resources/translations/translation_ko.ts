@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>수집이 제때 멈추지 않아 변경 사항이 적용되지 않았습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>저장 실패:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>

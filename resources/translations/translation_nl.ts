@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>De acquisitie stopte niet op tijd, dus de wijziging is niet doorgevoerd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>Opslaan mislukt:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>

@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>Insamlingen stoppades inte i tid, så ändringen gjordes inte. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>Det gick inte att spara:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>

@@ -100,6 +100,21 @@
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>采集未能及时停止，因此未进行更改。请重试。</translation>
+    </message>
+    <message>
+        <source>Saving failed:</source>
+        <translation>保存失败：</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>WarningsBar</name>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>
