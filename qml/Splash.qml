@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import QtMultimedia 5.8
 import Tessiv 1.0
 
 // The program's window: the logo and version while the program starts.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PnpWindow.h"
 
 namespace {
@@ -56,6 +58,18 @@ int litColumns(const QImage& image, const QRect& area)
     for (int x = area.left(); x <= area.right(); ++x)
         n += count(image, QRect(x, area.top(), 1, area.height()), isTrace) > 0 ? 1 : 0;
     return n;
+}
+
+// How many rows the trace spans from its highest to its lowest pixel.
+int traceHeight(const QImage& image, const QRect& area)
+{
+    int top = area.bottom(), bottom = area.top();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (count(image, QRect(area.left(), y, area.width(), 1), isTrace) > 0) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    return std::max(0, bottom - top);
 }
 
 bool runTool(const QStringList& arguments)
@@ -108,7 +122,8 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
     QTest::qWait(500);
     shot = screen->grabWindow(0).toImage();
     shot.save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR) + QStringLiteral("/stopped.png"));
-    EXPECT_LT(litColumns(shot, scope), scope.width() / 10) << "acquiring before Space";
+    // At most the flat line of an empty sweep.
+    EXPECT_LT(traceHeight(shot, scope), scope.height() / 10) << "acquiring before Space";
 
     ASSERT_TRUE(runTool({QStringLiteral("--space"), QStringLiteral("Tessivane")}));
     const bool live = QTest::qWaitFor(
@@ -117,6 +132,7 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
             return program.state() != QProcess::Running ||
                    (isPlot(shot, scope) && isPlot(shot, spectrum) &&
                     litColumns(shot, scope) > scope.width() * 9 / 10 &&
+                    traceHeight(shot, scope) > scope.height() / 4 &&
                     litColumns(shot, spectrum) > spectrum.width() * 9 / 10);
         },
         kBound);
@@ -125,13 +141,7 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
     EXPECT_TRUE(live) << "oscilloscope columns lit " << litColumns(shot, scope) << " of "
                       << scope.width() << ", spectrum " << litColumns(shot, spectrum);
     // A sine sweeps the oscilloscope from top to bottom, not a flat line.
-    int top = scope.bottom(), bottom = scope.top();
-    for (int y = scope.top(); y <= scope.bottom(); ++y)
-        if (count(shot, QRect(scope.left(), y, scope.width(), 1), isTrace) > 0) {
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    EXPECT_GT(bottom - top, scope.height() / 4);
+    EXPECT_GT(traceHeight(shot, scope), scope.height() / 4);
 
     // Closed as a window manager closes it, while it acquires.
     ASSERT_TRUE(runTool({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
