@@ -261,3 +261,55 @@ TEST_F(MainView, RunSafeRestartsWithTheChangeMade)
     EXPECT_LT(buff->property("size").toLongLong(), before);
     EXPECT_TRUE(QTest::qWaitFor([&] { return source->property("running").toBool(); }, kBound));
 }
+
+TEST_F(MainView, RunSafeMakesNoChangeWhileAThreadStillRuns)
+{
+    start();
+    QObject* buff = byId("buff");
+    const qlonglong before = buff->property("size").toLongLong();
+    // A source whose thread never ends when asked.
+    QQmlExpression stuck(qmlContext(main()), main(),
+                         QStringLiteral("src = Qt.createQmlObject('import QtQuick 2.12; QtObject { "
+                                        "property bool running: true; property int framesize: 10240; "
+                                        "property real rate: 0; function stop() {} "
+                                        "function join(ms) { return false } "
+                                        "function startSource() {} }', window)"));
+    stuck.evaluate();
+    ASSERT_FALSE(stuck.hasError()) << stuck.error().toString().toStdString();
+
+    QQmlExpression resize(qmlContext(main()), main(),
+                          QStringLiteral("(function() { var ran = false; runSafe(function() { "
+                                         "ran = true; datam.requestBuffSize(buff.size / 2) }); "
+                                         "return ran })()"));
+    const QVariant ran = resize.evaluate();
+    EXPECT_FALSE(resize.hasError()) << resize.error().toString().toStdString();
+    EXPECT_FALSE(ran.toBool());
+    EXPECT_EQ(buff->property("size").toLongLong(), before);
+    EXPECT_TRUE(byId("messageDialog")->property("visible").toBool());
+}
+
+TEST_F(MainView, AFailedSaveOfEitherPlotIsShown)
+{
+    start();
+    QObject* dialog = byId("messageDialog");
+    QObject* osc = main()->property("oscilloshader").value<QObject*>();
+    QObject* spec = main()->property("spectroshader").value<QObject*>();
+
+    // A successful spectrum save says nothing.
+    QMetaObject::invokeMethod(spec, "spectrumsSaved", Q_ARG(QString, QStringLiteral("/tmp/ok.npy")),
+                              Q_ARG(bool, true));
+    EXPECT_FALSE(dialog->property("visible").toBool());
+
+    QMetaObject::invokeMethod(osc, "saveFailed",
+                              Q_ARG(QString, QStringLiteral("/nowhere/<sweep>.npy: no such folder")));
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    // Shown as text, never as markup.
+    EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("&lt;sweep&gt;")));
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, kBound));
+
+    QMetaObject::invokeMethod(spec, "spectrumsSaved",
+                              Q_ARG(QString, QStringLiteral("/full/disk.npy")), Q_ARG(bool, false));
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("/full/disk.npy")));
+}
