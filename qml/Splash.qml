@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import QtMultimedia 5.8
 import Tessiv 1.0
 
 // The program's window: the logo and version while the program starts.
@@ -45,6 +46,56 @@ PnpWindow {
 
         anchors.fill: parent
         asynchronous: false
+    }
+
+    // Fires once the logo is on the screen; the main view then loads on the
+    // GUI thread while the logo stays drawn.
+    Timer {
+        interval: 10
+        repeat: false
+        running: true
+        onTriggered: {
+            tessivaneText.visible = false
+            logo.visible = false
+            loader.source = "TessivaneMain.qml"
+        }
+    }
+
+    onDeviceAdded: {
+        if (!loader.item)
+            return
+        var src = loader.item.src
+        src.updateDevices()
+        if (!src.connected && src.numDevices === 1)
+            src.connect(0)
+    }
+
+    onDeviceRemoved: {
+        if (!loader.item)
+            return
+        var src = loader.item.src
+        src.checkDevice()
+        src.updateDevices()
+    }
+
+    // Acquisition ends, its threads joined, before the scene is torn down:
+    // when the window closes, and when the program quits by any other way.
+    Connections {
+        target: splashWindow
+
+        function onClosing(close) {
+            if (loader.item)
+                loader.item.shutdown()
+        }
+    }
+
+    Connections {
+        target: Qt.application
+
+        function onAboutToQuit() {
+            if (loader.item)
+                loader.item.shutdown()
+        }
     }
 
     Shortcut {

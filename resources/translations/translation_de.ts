@@ -43,6 +43,7 @@
 <context>
     <name>DataManager</name>
     <message>
+        <location filename="../../qml/DataManager.qml" line="+15"/>
         <source>Power</source>
         <translation>Leistung</translation>
     </message>
@@ -462,6 +463,24 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>Die Erfassung wurde nicht rechtzeitig beendet, daher wurde die Änderung nicht vorgenommen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Saving failed:</source>
+        <translation>Speichern fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>USBWarning</name>
     <message>
         <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
@@ -470,7 +489,7 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <source>Either the USB cable that you are using or the computer&apos;s USB port is not USB 3 compatible. The QRD80&apos;s setting can be configured, but digital data collection is disabled.</source>
         <translation>Entweder das verwendete USB-Kabel oder der USB-Anschluss des Computers ist nicht USB-3-kompatibel. Die Einstellungen des QRD80 können konfiguriert werden, aber die digitale Datenerfassung ist deaktiviert.</translation>
     </message>
 </context>

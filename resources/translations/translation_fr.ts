@@ -43,6 +43,7 @@
 <context>
     <name>DataManager</name>
     <message>
+        <location filename="../../qml/DataManager.qml" line="+15"/>
         <source>Power</source>
         <translation>Puissance</translation>
     </message>
@@ -140,7 +141,7 @@ rectangulaire</translation>
         <location line="+17"/>
         <source>Calibration wavelength
 (nm)</source>
-        <translation>Longueur d'onde d'étalonnage
+        <translation>Longueur d&apos;onde d&apos;étalonnage
 (nm)</translation>
     </message>
     <message>
@@ -152,7 +153,7 @@ rectangulaire</translation>
         <location line="+12"/>
         <source>Samplerate
 (Hz)</source>
-        <translation>Fréquence d'échantillonnage
+        <translation>Fréquence d&apos;échantillonnage
 (Hz)</translation>
     </message>
     <message>
@@ -197,7 +198,7 @@ sous-échantillonnage</translation>
     <message>
         <location line="+7"/>
         <source>Direct input buffer</source>
-        <translation>Tampon d'entrée directe</translation>
+        <translation>Tampon d&apos;entrée directe</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -236,7 +237,7 @@ sous-échantillonnage</translation>
     <message>
         <location line="+12"/>
         <source>Choose save location</source>
-        <translation>Choisissez l'emplacement d'enregistrement</translation>
+        <translation>Choisissez l&apos;emplacement d&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -424,7 +425,7 @@ sortie de moniteur de puissance</translation>
         <location line="+30"/>
         <source>Pulse Duration
 (seconds)</source>
-        <translation>Durée de l'impulsion
+        <translation>Durée de l&apos;impulsion
 (secondes)</translation>
     </message>
     <message>
@@ -462,6 +463,24 @@ sortie de moniteur de puissance</translation>
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>L’acquisition ne s’est pas arrêtée à temps : la modification n’a pas été effectuée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Saving failed:</source>
+        <translation>Échec de l’enregistrement :</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
     <name>USBWarning</name>
     <message>
         <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
@@ -470,8 +489,8 @@ sortie de moniteur de puissance</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
-        <translation>Le câble USB utilisé ou le port USB de l'ordinateur n'est pas compatible USB 3. Les réglages du QRD80 peuvent être configurés, mais l'acquisition des données numériques est désactivée.</translation>
+        <source>Either the USB cable that you are using or the computer&apos;s USB port is not USB 3 compatible. The QRD80&apos;s setting can be configured, but digital data collection is disabled.</source>
+        <translation>Le câble USB utilisé ou le port USB de l&apos;ordinateur n&apos;est pas compatible USB 3. Les réglages du QRD80 peuvent être configurés, mais l&apos;acquisition des données numériques est désactivée.</translation>
     </message>
 </context>
 <context>
@@ -499,12 +518,12 @@ sortie de moniteur de puissance</translation>
     <message>
         <location line="+2"/>
         <source>Clear Dataloss Warning</source>
-        <translation>Effacer l'avertissement de perte de données</translation>
+        <translation>Effacer l&apos;avertissement de perte de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
-        <translation>Une perte de données a été détectée. Jusqu'à présent, %1 paquets de 10 240 échantillons ont été perdus.</translation>
+        <translation>Une perte de données a été détectée. Jusqu&apos;à présent, %1 paquets de 10 240 échantillons ont été perdus.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -514,12 +533,12 @@ sortie de moniteur de puissance</translation>
     <message>
         <location line="+2"/>
         <source>To fix this problem we recommend the adjusting the following settings in Tessivane:</source>
-        <translation>Pour résoudre ce problème, nous recommandons d'ajuster les paramètres suivants dans Tessivane :</translation>
+        <translation>Pour résoudre ce problème, nous recommandons d&apos;ajuster les paramètres suivants dans Tessivane :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reduce the data processed in the oscilloscope. This is done by decreasing the x-axis range or by increasing downsampling.</source>
-        <translation>Réduisez les données traitées dans l'oscilloscope en diminuant la plage de l'axe des x ou en augmentant le sous-échantillonnage.</translation>
+        <translation>Réduisez les données traitées dans l&apos;oscilloscope en diminuant la plage de l&apos;axe des x ou en augmentant le sous-échantillonnage.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -534,7 +553,7 @@ sortie de moniteur de puissance</translation>
     <message>
         <location line="+2"/>
         <source>If data loss persists, ensure that you are using the USB 3.0 cable supplied with your device and avoid using USB hubs or splitters.</source>
-        <translation>Si la perte de données persiste, utilisez le câble USB 3.0 fourni avec l'appareil et évitez les concentrateurs ou répartiteurs USB.</translation>
+        <translation>Si la perte de données persiste, utilisez le câble USB 3.0 fourni avec l&apos;appareil et évitez les concentrateurs ou répartiteurs USB.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -544,17 +563,17 @@ sortie de moniteur de puissance</translation>
     <message>
         <location line="+1"/>
         <source>The connection from the PC to the instrument is USB 2.0.</source>
-        <translation>La connexion entre le PC et l'instrument est en USB 2.0.</translation>
+        <translation>La connexion entre le PC et l&apos;instrument est en USB 2.0.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In USB 2.0 mode the device settings can be controlled, but data cannot be streamed.</source>
-        <translation>En mode USB 2.0, les réglages de l'appareil peuvent être modifiés, mais les données ne peuvent pas être transmises en continu.</translation>
+        <translation>En mode USB 2.0, les réglages de l&apos;appareil peuvent être modifiés, mais les données ne peuvent pas être transmises en continu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This may be caused by using a cable that is only rated for USB 2.0 communication, or by using a USB port on your computer that does not support USB 3.1 Gen 1 or greater.</source>
-        <translation>Cela peut venir d'un câble prévu uniquement pour l'USB 2.0, ou d'un port USB de l'ordinateur qui ne prend pas en charge l'USB 3.1 Gen 1 ou supérieur.</translation>
+        <translation>Cela peut venir d&apos;un câble prévu uniquement pour l&apos;USB 2.0, ou d&apos;un port USB de l&apos;ordinateur qui ne prend pas en charge l&apos;USB 3.1 Gen 1 ou supérieur.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -595,7 +614,7 @@ sortie de moniteur de puissance</translation>
     <message>
         <location line="+2"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
-        <translation>Rendez-vous sur %1 pour télécharger le programme d'installation, ou cliquez sur le bouton Télécharger pour un lien direct vers la mise à jour.</translation>
+        <translation>Rendez-vous sur %1 pour télécharger le programme d&apos;installation, ou cliquez sur le bouton Télécharger pour un lien direct vers la mise à jour.</translation>
     </message>
     <message>
         <location line="+9"/>

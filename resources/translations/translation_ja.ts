@@ -43,6 +43,7 @@
 <context>
     <name>DataManager</name>
     <message>
+        <location filename="../../qml/DataManager.qml" line="+15"/>
         <source>Power</source>
         <translation>パワー</translation>
     </message>
@@ -462,6 +463,24 @@ power monitor output</source>
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>取得が時間内に停止しなかったため、変更は行われませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Saving failed:</source>
+        <translation>保存に失敗しました:</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>USBWarning</name>
     <message>
         <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
@@ -470,7 +489,7 @@ power monitor output</source>
     </message>
     <message>
         <location line="+11"/>
-        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <source>Either the USB cable that you are using or the computer&apos;s USB port is not USB 3 compatible. The QRD80&apos;s setting can be configured, but digital data collection is disabled.</source>
         <translation>お使いの USB ケーブルまたはコンピューターの USB ポートが USB 3 に対応していません。QRD80 の設定は変更できますが、デジタルデータの収集は無効です。</translation>
     </message>
 </context>

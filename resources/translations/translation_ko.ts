@@ -43,6 +43,7 @@
 <context>
     <name>DataManager</name>
     <message>
+        <location filename="../../qml/DataManager.qml" line="+15"/>
         <source>Power</source>
         <translation>파워</translation>
     </message>
@@ -462,6 +463,24 @@ power monitor output</source>
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>수집이 제때 멈추지 않아 변경 사항이 적용되지 않았습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Saving failed:</source>
+        <translation>저장 실패:</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
     <name>USBWarning</name>
     <message>
         <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
@@ -470,7 +489,7 @@ power monitor output</source>
     </message>
     <message>
         <location line="+11"/>
-        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <source>Either the USB cable that you are using or the computer&apos;s USB port is not USB 3 compatible. The QRD80&apos;s setting can be configured, but digital data collection is disabled.</source>
         <translation>사용 중인 USB 케이블 또는 컴퓨터의 USB 포트가 USB 3과 호환되지 않습니다. QRD80의 설정은 구성할 수 있지만 디지털 데이터 수집은 비활성화됩니다.</translation>
     </message>
 </context>

@@ -43,6 +43,7 @@
 <context>
     <name>DataManager</name>
     <message>
+        <location filename="../../qml/DataManager.qml" line="+15"/>
         <source>Power</source>
         <translation>Effekt</translation>
     </message>
@@ -462,6 +463,24 @@ effektmonitorutgång</translation>
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>Insamlingen stoppades inte i tid, så ändringen gjordes inte. Försök igen.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Saving failed:</source>
+        <translation>Det gick inte att spara:</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+</context>
+<context>
     <name>USBWarning</name>
     <message>
         <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
@@ -470,7 +489,7 @@ effektmonitorutgång</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <source>Either the USB cable that you are using or the computer&apos;s USB port is not USB 3 compatible. The QRD80&apos;s setting can be configured, but digital data collection is disabled.</source>
         <translation>Antingen USB-kabeln du använder eller datorns USB-port är inte USB 3-kompatibel. QRD80:s inställningar kan konfigureras, men insamling av digitala data är avstängd.</translation>
     </message>
 </context>

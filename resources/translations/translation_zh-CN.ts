@@ -43,6 +43,7 @@
 <context>
     <name>DataManager</name>
     <message>
+        <location filename="../../qml/DataManager.qml" line="+15"/>
         <source>Power</source>
         <translation>功率</translation>
     </message>
@@ -462,6 +463,24 @@ power monitor output</source>
     </message>
 </context>
 <context>
+    <name>TessivaneMain</name>
+    <message>
+        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
+        <translation>采集未能及时停止，因此未进行更改。请重试。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Saving failed:</source>
+        <translation>保存失败：</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>USBWarning</name>
     <message>
         <location filename="../../qml/SideBar/USBWarning.qml" line="+33"/>
@@ -470,7 +489,7 @@ power monitor output</source>
     </message>
     <message>
         <location line="+11"/>
-        <source>Either the USB cable that you are using or the computer's USB port is not USB 3 compatible. The QRD80's setting can be configured, but digital data collection is disabled.</source>
+        <source>Either the USB cable that you are using or the computer&apos;s USB port is not USB 3 compatible. The QRD80&apos;s setting can be configured, but digital data collection is disabled.</source>
         <translation>您使用的 USB 线缆或计算机的 USB 端口不兼容 USB 3。可以配置 QRD80 的设置，但数字数据采集已禁用。</translation>
     </message>
 </context>

@@ -1,0 +1,46 @@
+// The start script: makes the device source, connects on its own to a single
+// detector and opens a side-bar tab. Imported into the main view's own
+// context, so that its names are the main view's ids.
+
+var source_components = {}
+
+function onLoaded(root) {
+    var sourceName = "ov"
+    source_components["ov"] = ovsrc_component
+
+    if (VARARGS["source"] !== undefined) {
+        var wanted = String(VARARGS["source"])
+        console.log(wanted + " in source varargs")
+        if (source_components.hasOwnProperty(wanted)) {
+            sourceName = wanted
+        } else {
+            console.log("no such source " + wanted)
+            console.log("defaulting to ov source")
+        }
+    }
+
+    src = source_components[sourceName].createObject(window)
+    newSource()
+
+    var tab = -1
+    if (src.numDevices === 1) {
+        src.connect(0)
+        if (src.isusb2)
+            tab = 1
+    } else {
+        tab = 1
+    }
+
+    if (VARARGS["tab"] !== undefined)
+        tab = parseInt(VARARGS["tab"], 10)
+
+    if (tab > 0) {
+        sidebar.tab_selected = tab
+        sidebar.tabClicked()
+    }
+}
+
+// The cursor names of an equation, in the evaluator's own variables.
+function replaceCursors(equation) {
+    return equation
+}
