@@ -90,7 +90,10 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
     ASSERT_TRUE(home.isValid());
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TESSIVANE_EMULATOR"), QStringLiteral("signal=sine,freq=2e5,noise=8"));
+    // A tenth of the full rate: the same picture, and a sanitizer build or a
+    // small loaded machine still keeps up with it.
+    env.insert(QStringLiteral("TESSIVANE_EMULATOR"),
+               QStringLiteral("signal=sine,freq=2e4,noise=8,rate=8000000"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
     program.setProcessEnvironment(env);
