@@ -1,17 +1,17 @@
 #include "MessageLog.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
-QMutex g_lock;
+// A standard mutex: ThreadSanitizer cannot see QMutex's hand-over inside Qt.
+std::mutex g_lock;
 QStringList g_warnings;
 QStringList g_criticals;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    QMutexLocker lock(&g_lock);
+    std::lock_guard<std::mutex> lock(g_lock);
     if (type == QtWarningMsg)
         g_warnings << message;
     else if (type == QtCriticalMsg)
@@ -33,19 +33,19 @@ MessageLog::~MessageLog()
 
 QStringList MessageLog::warnings() const
 {
-    QMutexLocker lock(&g_lock);
+    std::lock_guard<std::mutex> lock(g_lock);
     return g_warnings;
 }
 
 QStringList MessageLog::criticals() const
 {
-    QMutexLocker lock(&g_lock);
+    std::lock_guard<std::mutex> lock(g_lock);
     return g_criticals;
 }
 
 bool MessageLog::contains(const QString& text) const
 {
-    QMutexLocker lock(&g_lock);
+    std::lock_guard<std::mutex> lock(g_lock);
     for (const QString& m : g_warnings + g_criticals) {
         if (m.contains(text))
             return true;
@@ -55,7 +55,7 @@ bool MessageLog::contains(const QString& text) const
 
 void MessageLog::clear()
 {
-    QMutexLocker lock(&g_lock);
+    std::lock_guard<std::mutex> lock(g_lock);
     g_warnings.clear();
     g_criticals.clear();
 }
