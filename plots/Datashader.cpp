@@ -3,21 +3,9 @@
 #include "DataTrace.h"
 #include "DatashaderRenderer.h"
 #include "RingFrames.h"
+#include "PropertyChange.h"
 
 #include <QDebug>
-
-namespace {
-
-template <typename T>
-bool change(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
 
 Datashader::Datashader(QQuickItem* parent) : PlotItem({2, 2, 4}, 4, parent) {}
 

@@ -1,6 +1,7 @@
 #include "Oscilloshader.h"
 
 #include "OscilloshaderRenderer.h"
+#include "PropertyChange.h"
 #include "RingBuffer.h"
 #include "SweepSaver.h"
 #include "Triggerer.h"
@@ -11,28 +12,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
-namespace {
-
-template <typename T>
-bool change(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-/* A NaN always counts as a change. */
-bool changeDouble(double& field, double value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
-
 Oscilloshader::Oscilloshader(QQuickItem* parent)
     : PlotItem({2, 2, 4}, 4, parent),
       m_saveEverySweepFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
@@ -41,10 +20,10 @@ Oscilloshader::Oscilloshader(QQuickItem* parent)
 
 Oscilloshader::~Oscilloshader() = default;
 
-void Oscilloshader::setX0(double v) { if (changeDouble(m_x0, v)) emit x0Changed(); }
-void Oscilloshader::setDx(double v) { if (changeDouble(m_dx, v)) emit dxChanged(); }
-void Oscilloshader::setY0(double v) { if (changeDouble(m_y0, v)) emit y0Changed(); }
-void Oscilloshader::setDy(double v) { if (changeDouble(m_dy, v)) emit dyChanged(); }
+void Oscilloshader::setX0(double v) { if (change(m_x0, v)) emit x0Changed(); }
+void Oscilloshader::setDx(double v) { if (change(m_dx, v)) emit dxChanged(); }
+void Oscilloshader::setY0(double v) { if (change(m_y0, v)) emit y0Changed(); }
+void Oscilloshader::setDy(double v) { if (change(m_dy, v)) emit dyChanged(); }
 void Oscilloshader::setBuffpointer(int v) { if (change(m_buffpointer, v)) emit buffpointerChanged(); }
 void Oscilloshader::setFramesize(int v) { if (change(m_framesize, v)) emit framesizeChanged(); }
 void Oscilloshader::setPaintMode(int v) { if (change(m_paintMode, v)) emit paintModeChanged(); }

@@ -2,25 +2,12 @@
 
 #include "RingFrames.h"
 #include "SpectroshaderRenderer.h"
+#include "PropertyChange.h"
 
 #include <QDebug>
 #include <QQuickWindow>
 
 #include <cmath>
-
-namespace {
-
-/* Stores value and tells whether it changed; a NaN always differs. */
-template <typename T>
-bool change(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
 
 Spectroshader::Spectroshader(QQuickItem* parent) : PlotItem({2, 3, 5}, 0, parent) {}
 
