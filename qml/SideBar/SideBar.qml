@@ -45,22 +45,14 @@ Item {
         radius: width / 2
     }
 
-    // The Data, Oscilloscope, Spectrum and Cursor tabs: their buttons and
-    // panels, until their contents take these places.
-    Tab {
+    DataTab {
         id: dataTab
 
         tabNumber: playTab.tabNumber + 1
-        url: "qrc:/qml/icons/pd_icon.svg"
-
-        Rectangle {
-            x: 50
-            width: 300
-            height: parent.height
-            color: "#9999ee"
-        }
     }
 
+    // The Oscilloscope, Spectrum and Cursor tabs: their buttons and panels,
+    // until their contents take these places.
     Tab {
         id: oscTab
 
