@@ -95,10 +95,14 @@ Tab {
     function save(url) {
         var u = String(url)
         console.log("Saving to " + u)
-        buff.save(u)
+        // A save that fails is told, never silent.
+        if (!buff.save(u))
+            saveFailed(buff.saveError)
         if (saveTrigSyncSwitch.checked) {
-            syncBuff.save(DataTab.besideName(u, "_sync"))
-            trigBuff.save(DataTab.besideName(u, "_trig"))
+            if (!syncBuff.save(DataTab.besideName(u, "_sync")))
+                saveFailed(syncBuff.saveError)
+            if (!trigBuff.save(DataTab.besideName(u, "_trig")))
+                saveFailed(trigBuff.saveError)
         }
     }
 

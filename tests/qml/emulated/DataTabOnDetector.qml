@@ -30,22 +30,38 @@ Item {
 
         property real size: 1048576
         property var saved: []
+        // A save into this folder fails, as into a folder that is gone.
+        property string missing: "file:///gone/"
+        property string saveError: ""
+        property var failures: []
 
         function fill() { return 0 }
-        function save(url) { saved.push("samples " + url) }
+        function save(url) { return record(this, "samples", url) }
+        function record(ring, name, url) {
+            saved.push(name + " " + url)
+            ring.saveError = url.indexOf(missing) === 0 ? "cannot write " + url : ""
+            return ring.saveError === ""
+        }
     }
 
     QtObject {
         id: syncBuff
 
-        function save(url) { buff.saved.push("sync " + url) }
+        property string saveError: ""
+
+        function save(url) { return buff.record(this, "sync", url) }
     }
 
     QtObject {
         id: trigBuff
 
-        function save(url) { buff.saved.push("trig " + url) }
+        property string saveError: ""
+
+        function save(url) { return buff.record(this, "trig", url) }
     }
+
+    // The main view's warning of a failed save.
+    function saveFailed(what) { buff.failures.push(what) }
 
     QtObject {
         id: datam
@@ -94,6 +110,7 @@ Item {
 
         function init() {
             buff.saved = []
+            buff.failures = []
             datam.requests = []
             safeRuns = 0
             oscilloshader.sweepsize = 10000
@@ -128,7 +145,19 @@ Item {
             dataTab.fileDialog.fileUrl = data.url
             dataTab.fileDialog.accepted()
             compare(buff.saved, data.files)
+            compare(buff.failures, [])
             dataTab.saveTrigSyncSwitch.checked = true
+        }
+
+        function test_aFailedSaveIsTold() {
+            buff.saved = []
+            buff.failures = []
+            dataTab.saveTrigSyncSwitch.checked = true
+            dataTab.fileDialog.fileUrl = "file:///gone/run1.npy"
+            dataTab.fileDialog.accepted()
+            compare(buff.failures, ["cannot write file:///gone/run1.npy",
+                                    "cannot write file:///gone/run1_sync.npy",
+                                    "cannot write file:///gone/run1_trig.npy"])
         }
 
         function test_saveOnlyWhilePaused() {
