@@ -19,10 +19,11 @@ namespace {
 
 constexpr int kBound = 60000;
 
-// A trace pixel: grey to white on the plots' dark ground.
+// A trace pixel: grey to white on the plots' dark ground (grey 20 to 39). A
+// slow machine overlays fewer sweeps, so a trace can be as dim as grey 50.
 bool isTrace(QRgb p)
 {
-    return qGray(p) > 70;
+    return qGray(p) > 45;
 }
 
 int count(const QImage& image, const QRect& area, bool (*pred)(QRgb))
