@@ -77,36 +77,19 @@ bool SweepSaver::writeArray(const QString& path, const float* store, qint64 swee
 {
     ArrayFile file(path, ArrayFile::Float32, {rows, cols});
     if (file.openWithHeader() < 0) {
-        *error = file.errorString();
+        *error = file.failed() ? file.failure() : file.errorString();
         return false;
     }
-    const qint64 headerBytes = file.pos();
     const qint64 rowBytes = sweepsize * qint64(sizeof(float));
-    qint64 dataBytes = 0;
-    bool ok = true;
-    for (const Run& r : runs) {
-        const qint64 len = r.count * rowBytes;
-        const qint64 written = file.writeData(store + qint64(r.first) * sweepsize, len);
-        ok = ok && written == len;
-        dataBytes += len;
+    for (const Run& r : runs)
+        if (file.writeData(store + qint64(r.first) * sweepsize, r.count * rowBytes) < 0)
+            break;
+    // The file says what failed first: a write, the flush or the close.
+    if (!file.finish()) {
+        *error = file.failed() ? file.failure() : QStringLiteral("write failed");
+        return false;
     }
-    if (!ok || file.error() != QFileDevice::NoError || !file.flush())
-        ok = false;
-    QString why = ok ? QString() : file.errorString();
-    file.close();
-    if (ok && file.error() != QFileDevice::NoError) {
-        ok = false;
-        why = file.errorString();
-    }
-    /* A successful close forgets an earlier failed write: the size of the
-     * file tells. */
-    if (ok && !ArrayFile::isTextName(path) && QFileInfo(path).size() != headerBytes + dataBytes) {
-        ok = false;
-        why = QStringLiteral("the file is shorter than its data");
-    }
-    if (!ok)
-        *error = why.isEmpty() ? QStringLiteral("write failed") : why;
-    return ok;
+    return true;
 }
 
 bool SweepSaver::isPlainFileName(const QString& name)

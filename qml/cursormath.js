@@ -14,13 +14,17 @@ function numberText(v) {
     return v < 0 ? "(" + text + ")" : text
 }
 
+// The plot whose cursors a name's prefix reads.
+var plotOfPrefix = { "osc": "oscilloscope", "spec": "spectrum" }
+
 // The value of a cursor name (osc1x ... spec3y), undefined for other names.
-// cursors: { osc: [{ x, y }, x3], spec: [{ x, y }, x3] }, spectrum y in decades.
+// cursors: { oscilloscope: [{ x, y }, x3], spectrum: [{ x, y }, x3] },
+// spectrum y in decades.
 function cursorValue(name, cursors) {
-    var m = /^(osc|spec)([123])([xy])$/.exec(name)
-    if (!m)
+    var m = /^([a-z]+)([123])([xy])$/.exec(name)
+    if (!m || !plotOfPrefix.hasOwnProperty(m[1]))
         return undefined
-    var cursor = cursors[m[1]][Number(m[2]) - 1]
+    var cursor = cursors[plotOfPrefix[m[1]]][Number(m[2]) - 1]
     return cursor[m[3]]
 }
 

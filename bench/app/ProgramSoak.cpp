@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     QObject* src = view->property("src").value<QObject*>();
     QObject* buff = qmlContext(view)->contextProperty(QStringLiteral("buff")).value<QObject*>();
     QObject* osc = view->property("oscilloshader").value<QObject*>();
-    QObject* spec = view->property("spectroshader").value<QObject*>();
+    QObject* spectrum = view->property("spectroshader").value<QObject*>();
     if (!src->property("connected").toBool()) {
         std::fprintf(stderr, "program_soak: the emulated detector is not connected\n");
         return 1;
@@ -147,13 +147,13 @@ int main(int argc, char* argv[])
     clock.start();
     const double cpu0 = cpuSeconds();
     QMetaObject::invokeMethod(view, "play");
-    std::vector<double> oscSync, oscDraw, specSync, specDraw;
+    std::vector<double> oscSync, oscDraw, spectrumSync, spectrumDraw;
     std::printf("second  lost_packets  frames  rss_MiB\n");
     size_t framesBefore = 0;
     for (int s = 1; s <= seconds; ++s) {
         QTest::qWait(1000);
         sample(osc, oscSync, oscDraw);
-        sample(spec, specSync, specDraw);
+        sample(spectrum, spectrumSync, spectrumDraw);
         size_t frames;
         {
             std::lock_guard<std::mutex> guard(lock);
@@ -176,7 +176,7 @@ int main(int argc, char* argv[])
         std::lock_guard<std::mutex> guard(lock);
         frames = stats(frameMs);
     }
-    const Stats os = stats(oscSync), od = stats(oscDraw), ss = stats(specSync), sd = stats(specDraw);
+    const Stats os = stats(oscSync), od = stats(oscDraw), ss = stats(spectrumSync), sd = stats(spectrumDraw);
     std::printf("\nacquired %.1f s at %.0f MS/s, still running at the end: %s\n", elapsed,
                 src->property("rate").toDouble() / 1e6, running ? "yes" : "NO");
     std::printf("lost packets: %llu (target 0)\n", buff->property("datalossCount").toULongLong());

@@ -115,9 +115,9 @@ TEST_F(MainView, ConnectsByItselfToASingleDetectorAndPlaysOnSpace)
     ASSERT_TRUE(QTest::qWaitFor([&] { return source->property("running").toBool(); }, kBound));
     // Live data reaches both plots.
     QObject* osc = main()->property("oscilloshader").value<QObject*>();
-    QObject* spec = main()->property("spectroshader").value<QObject*>();
+    QObject* spectrum = main()->property("spectroshader").value<QObject*>();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return osc->property("nfilled").toInt() > 0 && spec->property("nfilled").toInt() > 0; },
+        [&] { return osc->property("nfilled").toInt() > 0 && spectrum->property("nfilled").toInt() > 0; },
         kBound));
 
     QTest::keyClick(window, Qt::Key_Space);
@@ -293,10 +293,10 @@ TEST_F(MainView, AFailedSaveOfEitherPlotIsShown)
     start();
     QObject* dialog = byId("messageDialog");
     QObject* osc = main()->property("oscilloshader").value<QObject*>();
-    QObject* spec = main()->property("spectroshader").value<QObject*>();
+    QObject* spectrum = main()->property("spectroshader").value<QObject*>();
 
     // A successful spectrum save says nothing.
-    QMetaObject::invokeMethod(spec, "spectrumsSaved", Q_ARG(QString, QStringLiteral("/tmp/ok.npy")),
+    QMetaObject::invokeMethod(spectrum, "spectrumsSaved", Q_ARG(QString, QStringLiteral("/tmp/ok.npy")),
                               Q_ARG(bool, true));
     EXPECT_FALSE(dialog->property("visible").toBool());
 
@@ -308,7 +308,7 @@ TEST_F(MainView, AFailedSaveOfEitherPlotIsShown)
     QMetaObject::invokeMethod(dialog, "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, kBound));
 
-    QMetaObject::invokeMethod(spec, "spectrumsSaved",
+    QMetaObject::invokeMethod(spectrum, "spectrumsSaved",
                               Q_ARG(QString, QStringLiteral("/full/disk.npy")), Q_ARG(bool, false));
     EXPECT_TRUE(dialog->property("visible").toBool());
     EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("/full/disk.npy")));

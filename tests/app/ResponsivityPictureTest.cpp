@@ -52,9 +52,9 @@ protected:
         text.replace(QStringLiteral(".pragma library"), QString());
         ASSERT_FALSE(engine.evaluate(text).isError());
         backend = std::make_shared<ovusb::EmulatedBackend>();
-        ovusb::EmulatedDeviceSpec spec;
-        spec.serial = GetParam().serial;
-        backend->plug(spec);
+        ovusb::EmulatedDeviceSpec desc;
+        desc.serial = GetParam().serial;
+        backend->plug(desc);
         ovusb::setBackend(backend);
         dev = ov_open_device();
         ASSERT_TRUE(dev);

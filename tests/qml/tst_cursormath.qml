@@ -7,13 +7,13 @@ TestCase {
     name: "CursorMath"
 
     property var cursors: ({
-        osc: [{ x: 0.003, y: 0.25 }, { x: 0.001, y: -0.5 }, { x: 1e-7, y: 2 }],
-        spec: [{ x: 1500, y: -9 }, { x: 500, y: -6 }, { x: 1e21, y: 0 }]
+        oscilloscope: [{ x: 0.003, y: 0.25 }, { x: 0.001, y: -0.5 }, { x: 1e-7, y: 2 }],
+        spectrum: [{ x: 1500, y: -9 }, { x: 500, y: -6 }, { x: 1e21, y: 0 }]
     })
     // Cursors never shown hold 0.00001.
     property var unshown: ({
-        osc: [{ x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }],
-        spec: [{ x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }]
+        oscilloscope: [{ x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }],
+        spectrum: [{ x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }, { x: 0.00001, y: 0.00001 }]
     })
 
     EquationParser {

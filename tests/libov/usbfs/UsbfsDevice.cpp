@@ -159,8 +159,8 @@ void UsbfsDevice::handle(UMockdevIoctlClient* client)
             result = setInterface(client, arg, &error);
         } else if (request == USBDEVFS_CLEAR_HALT) {
             const unsigned int ep = readNumber(arg, ~0u);
-            const ovusb::EmulatedEndpointSpec spec = detector_->desc().stream.endpoint;
-            const bool known = ep == 0 || (alt_ == 1 && spec.present && ep == spec.address);
+            const ovusb::EmulatedEndpointSpec endpoint = detector_->desc().stream.endpoint;
+            const bool known = ep == 0 || (alt_ == 1 && endpoint.present && ep == endpoint.address);
             if (!known) {
                 result = -1;
                 error = ENOENT;
@@ -305,12 +305,12 @@ long UsbfsDevice::submitControl(Urb& urb, int* error)
 long UsbfsDevice::submitIso(Urb& urb, int* error)
 {
     usbdevfs_urb* u = urbOf(urb.urb);
-    const ovusb::EmulatedEndpointSpec spec = detector_->desc().stream.endpoint;
-    if (alt_ != 1 || !spec.present || u->endpoint != spec.address || !(u->endpoint & 0x80)) {
+    const ovusb::EmulatedEndpointSpec endpoint = detector_->desc().stream.endpoint;
+    if (alt_ != 1 || !endpoint.present || u->endpoint != endpoint.address || !(u->endpoint & 0x80)) {
         *error = ENOENT;
         return -1;
     }
-    if ((spec.attributes & 0x03) != 0x01) {
+    if ((endpoint.attributes & 0x03) != 0x01) {
         *error = EINVAL;
         return -1;
     }
