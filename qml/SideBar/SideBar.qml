@@ -67,18 +67,10 @@ Item {
         }
     }
 
-    Tab {
+    SpectrumTab {
         id: spectrumTab
 
         tabNumber: oscTab.tabNumber + 1
-        url: "qrc:/qml/icons/freq_peaks_1.png"
-
-        Rectangle {
-            x: 50
-            width: 300
-            height: parent.height
-            color: spectrumTab.defaultButtonColor
-        }
     }
 
     Tab {

@@ -463,6 +463,148 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
     </message>
 </context>
 <context>
+    <name>SpectrumTab</name>
+    <message>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+24"/>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Fourier transform general settings</source>
+        <translation>Allgemeine Einstellungen der Fourier-Transformation</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resolution BW
+(Hz)</source>
+        <translation>Auflösungsbandbreite
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFT size
+(seconds)</source>
+        <translation>FFT-Länge
+(Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FFT size
+(samples)</source>
+        <translation>FFT-Länge
+(Abtastwerte)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Averages per
+spectrum</source>
+        <translation>Mittelungen pro
+Spektrum</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Number of spectrums
+ in waterfall plot</source>
+        <translation>Anzahl der Spektren
+ im Wasserfalldiagramm</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory
+(s)</source>
+        <translation>Spektrenspeicher
+(s)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Spectrum memory
+(bytes)</source>
+        <translation>Spektrenspeicher
+(Bytes)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory max</source>
+        <translation>Spektrenspeicher höchstens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save all spectrums</source>
+        <translation>Alle Spektren speichern</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Spectrums fill: %1 / %2</source>
+        <translation>Gefüllte Spektren: %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spectrum persist</source>
+        <translation>Nachleuchten des Spektrums</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Plotting mode</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waterfall plot</source>
+        <translation>Wasserfalldiagramm</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waterfall saturation</source>
+        <translation>Wasserfall-Sättigung</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Choose save location</source>
+        <translation>Speicherort wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy-Binärdatei (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB-Binärdatei (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Rohdaten (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>TessivaneMain</name>
     <message>
         <location filename="../../qml/TessivaneMain.qml" line="+75"/>

@@ -463,6 +463,148 @@ power monitor output</source>
     </message>
 </context>
 <context>
+    <name>SpectrumTab</name>
+    <message>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+24"/>
+        <source>Lines</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>점</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Fourier transform general settings</source>
+        <translation>푸리에 변환 일반 설정</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resolution BW
+(Hz)</source>
+        <translation>분해능 대역폭
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFT size
+(seconds)</source>
+        <translation>FFT 크기
+(초)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FFT size
+(samples)</source>
+        <translation>FFT 크기
+(샘플)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Averages per
+spectrum</source>
+        <translation>스펙트럼당
+평균 횟수</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Number of spectrums
+ in waterfall plot</source>
+        <translation>워터폴 플롯의
+ 스펙트럼 수</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory
+(s)</source>
+        <translation>스펙트럼 메모리
+(초)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Spectrum memory
+(bytes)</source>
+        <translation>스펙트럼 메모리
+(바이트)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory max</source>
+        <translation>스펙트럼 메모리 최대</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes</source>
+        <translation>바이트</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save all spectrums</source>
+        <translation>모든 스펙트럼 저장</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Spectrums fill: %1 / %2</source>
+        <translation>채워진 스펙트럼: %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spectrum persist</source>
+        <translation>스펙트럼 잔상</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Units</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Plotting mode</source>
+        <translation>그리기 모드</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waterfall plot</source>
+        <translation>워터폴 플롯</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waterfall saturation</source>
+        <translation>워터폴 채도</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Choose save location</source>
+        <translation>저장 위치 선택</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy 바이너리 (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB 바이너리 (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>원시 바이너리 (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>TessivaneMain</name>
     <message>
         <location filename="../../qml/TessivaneMain.qml" line="+75"/>

@@ -463,6 +463,148 @@ vermogensmonitoruitgang</translation>
     </message>
 </context>
 <context>
+    <name>SpectrumTab</name>
+    <message>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+24"/>
+        <source>Lines</source>
+        <translation>Lijnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Fourier transform general settings</source>
+        <translation>Algemene instellingen van de fouriertransformatie</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resolution BW
+(Hz)</source>
+        <translation>Resolutiebandbreedte
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFT size
+(seconds)</source>
+        <translation>FFT-grootte
+(seconden)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FFT size
+(samples)</source>
+        <translation>FFT-grootte
+(samples)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Averages per
+spectrum</source>
+        <translation>Middelingen per
+spectrum</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Number of spectrums
+ in waterfall plot</source>
+        <translation>Aantal spectra
+ in de waterval</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory
+(s)</source>
+        <translation>Spectrumgeheugen
+(s)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Spectrum memory
+(bytes)</source>
+        <translation>Spectrumgeheugen
+(bytes)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory max</source>
+        <translation>Spectrumgeheugen maximaal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save all spectrums</source>
+        <translation>Alle spectra opslaan</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Spectrums fill: %1 / %2</source>
+        <translation>Gevulde spectra: %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spectrum persist</source>
+        <translation>Nagloei van het spectrum</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Units</source>
+        <translation>Eenheden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Plotting mode</source>
+        <translation>Tekenwijze</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waterfall plot</source>
+        <translation>Watervaldiagram</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waterfall saturation</source>
+        <translation>Verzadiging van de waterval</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Choose save location</source>
+        <translation>Kies een opslaglocatie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy-binair (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB-binair (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Tekstbestand (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Ruwe binaire data (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>TessivaneMain</name>
     <message>
         <location filename="../../qml/TessivaneMain.qml" line="+75"/>

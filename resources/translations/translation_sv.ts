@@ -463,6 +463,148 @@ effektmonitorutgång</translation>
     </message>
 </context>
 <context>
+    <name>SpectrumTab</name>
+    <message>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+24"/>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>Punkter</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Fourier transform general settings</source>
+        <translation>Allmänna inställningar för fouriertransformen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resolution BW
+(Hz)</source>
+        <translation>Upplösningsbandbredd
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFT size
+(seconds)</source>
+        <translation>FFT-storlek
+(sekunder)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FFT size
+(samples)</source>
+        <translation>FFT-storlek
+(sampel)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Averages per
+spectrum</source>
+        <translation>Medelvärden per
+spektrum</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Number of spectrums
+ in waterfall plot</source>
+        <translation>Antal spektrum
+ i vattenfallet</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory
+(s)</source>
+        <translation>Spektrumminne
+(s)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Spectrum memory
+(bytes)</source>
+        <translation>Spektrumminne
+(byte)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory max</source>
+        <translation>Största spektrumminne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save all spectrums</source>
+        <translation>Spara alla spektrum</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Spectrums fill: %1 / %2</source>
+        <translation>Fyllda spektrum: %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spectrum persist</source>
+        <translation>Spektrumets efterlysning</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Units</source>
+        <translation>Enheter</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Plotting mode</source>
+        <translation>Ritläge</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waterfall plot</source>
+        <translation>Vattenfallsdiagram</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waterfall saturation</source>
+        <translation>Vattenfallets mättnad</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Choose save location</source>
+        <translation>Välj var filen ska sparas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy-binär (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB-binär (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Textfil (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Rå binärdata (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>TessivaneMain</name>
     <message>
         <location filename="../../qml/TessivaneMain.qml" line="+75"/>

@@ -463,6 +463,148 @@ power monitor output</source>
     </message>
 </context>
 <context>
+    <name>SpectrumTab</name>
+    <message>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+24"/>
+        <source>Lines</source>
+        <translation>线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Fourier transform general settings</source>
+        <translation>傅里叶变换常规设置</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Resolution BW
+(Hz)</source>
+        <translation>分辨率带宽
+(Hz)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FFT size
+(seconds)</source>
+        <translation>FFT 长度
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FFT size
+(samples)</source>
+        <translation>FFT 长度
+(采样点)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Averages per
+spectrum</source>
+        <translation>每条频谱的
+平均次数</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Number of spectrums
+ in waterfall plot</source>
+        <translation>瀑布图中的
+ 频谱条数</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory
+(s)</source>
+        <translation>频谱存储
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Spectrum memory
+(bytes)</source>
+        <translation>频谱存储
+(字节)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spectrum memory max</source>
+        <translation>频谱存储上限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save all spectrums</source>
+        <translation>保存全部频谱</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Spectrums fill: %1 / %2</source>
+        <translation>已填充频谱：%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spectrum persist</source>
+        <translation>频谱余辉</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Plotting mode</source>
+        <translation>绘图模式</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Waterfall plot</source>
+        <translation>瀑布图</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waterfall saturation</source>
+        <translation>瀑布图饱和度</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Choose save location</source>
+        <translation>选择保存位置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy 二进制 (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB 二进制 (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>原始二进制 (*.raw)</translation>
+    </message>
+</context>
+<context>
     <name>TessivaneMain</name>
     <message>
         <location filename="../../qml/TessivaneMain.qml" line="+75"/>
