@@ -211,6 +211,7 @@ void OVSource::disconnect()
     ov_close_device(m_device);
     m_device = nullptr;
     emit connectedChanged();
+    emit rateChanged();
     updateDevices();
 }
 

@@ -230,8 +230,12 @@ TEST_F(OVSourceTest, ReconnectionKeepsTheWavelengthInStep)
     ASSERT_TRUE(source.connect(0));
     source.setCalibrationWavelength(1300);
     const double max1300 = source.max();
+    QSignalSpy rateSpy(&source, &OVSource::rateChanged);
     source.disconnect();
     EXPECT_FALSE(source.connected());
+    // Views bound to the rate must see it drop to 0 with the stream.
+    EXPECT_GE(rateSpy.count(), 1);
+    EXPECT_EQ(source.rate(), 0u);
     ASSERT_TRUE(source.connect(0));
     EXPECT_EQ(source.calibrationWavelength(), 1300.0);
     EXPECT_EQ(source.max(), max1300) << "the new stream calibrates at the wavelength shown";
