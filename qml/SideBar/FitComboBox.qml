@@ -8,6 +8,7 @@ ComboBox {
     id: fitComboBox
 
     property int textAlignment: Text.AlignLeft
+    property real textPadding: 6
     // The entry to show again after a change of language, which hands the
     // box a new model and so resets it to its first entry: the user's last
     // choice. -1 for a box that restores its own entry from what it mirrors.
@@ -23,7 +24,7 @@ ComboBox {
     }
 
     contentItem: Text {
-        leftPadding: 2
+        leftPadding: fitComboBox.textPadding
         rightPadding: 0
         text: fitComboBox.displayText
         font: fitComboBox.font

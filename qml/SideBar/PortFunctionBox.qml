@@ -10,6 +10,7 @@ FitComboBox {
     textRole: "key"
     font.pixelSize: 12
     textAlignment: Text.AlignHCenter
+    textPadding: 0
     keptIndex: -1
     onValChanged: currentIndex = val ? 0 : 1
     onModelChanged: currentIndex = val ? 0 : 1
