@@ -12,6 +12,8 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -571,4 +573,42 @@ TEST_F(MainView, ALanguageSwitchKeepsWhatTheDataTabsBoxesShow)
         EXPECT_EQ(portMode->property("currentIndex").toInt(), 2);
     }
     source->setProperty("p1Select", false);
+}
+
+// The update check of the whole program against a loopback server, with the
+// firmware of the emulated detector connected: only the firmware is newer.
+TEST_F(MainView, TheUpdateCheckComparesTheConnectedDetectorsFirmware)
+{
+    const QByteArray body = R"j({"latestFirmware": {"version": [1, 0, 3], "url": "https://example.com/f.img"},
+        "latestTessivane": {"version": [1, 0, 0], "url": "https://example.com/t.exe"}})j";
+    QTcpServer server;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, body] {
+                if (!socket->peek(65536).contains("\r\n\r\n"))
+                    return;
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+
+    std::shared_ptr<ovusb::EmulatedDetector> detector = backend->plug();  // firmware 1.0.2
+    start({QStringLiteral("--updateurl"),
+           QStringLiteral("http://127.0.0.1:%1/versions").arg(server.serverPort())});
+    QObject* bar = byId("warningsBar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->property("updateCheckDone").toBool(); }, kBound));
+    EXPECT_TRUE(bar->property("newFirmwareAvailable").toBool());
+    EXPECT_FALSE(bar->property("newTessivaneAvailable").toBool());
+    EXPECT_EQ(bar->property("nicons").toInt(), 1);
+    EXPECT_TRUE(bar->property("visible").toBool());
+
+    // Unplugged, there is no firmware to compare with.
+    fromAnotherThread([&] { backend->unplug(detector); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->property("visible").toBool(); }, kBound));
+    EXPECT_FALSE(bar->property("newFirmwareAvailable").toBool());
 }
