@@ -28,6 +28,12 @@ Tab {
     ]
     property alias srcChooserBox: srcChooserBox
     property alias connectButton: connectButton
+    property alias usbWarning: usbWarning
+    property alias highGainSwitch: highGainSwitch
+    property var portControls: [portAControls, portBControls, portSControls, portTControls]
+    property alias antialiasSwitch: antialiasSwitch
+    property alias portSModeCombobox: portSModeCombobox
+    property alias portTModeCombobox: portTModeCombobox
     property alias wavelengthField: wavelengthField
     property alias responsivityCurve: responsivityCurve
     property alias responsivityMouse: responsivityMouse
@@ -106,6 +112,7 @@ Tab {
         }
     }
 
+    objectName: "dataTab"
     url: "qrc:/qml/icons/pd_icon.svg"
 
     Timer {
@@ -116,6 +123,7 @@ Tab {
     }
 
     Rectangle {
+        objectName: "dataPanel"
         x: 50
         width: 300
         height: parent.height
@@ -144,45 +152,55 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        IconButton {
-                            Layout.preferredWidth: 40
-                            unicode: "\uf021"
-                            size: 24
-                            default_button_color: "#ddd"
-                            enabled: !src.connected
-                            onClicked: {
-                                console.log("Refresh button pressed")
-                                src.updateDevices()
-                            }
-                        }
-
+                        // Refresh, chooser and connect share the whole width, so
+                        // that the detector's name and the button's text show whole.
                         RowLayout {
+                            Layout.columnSpan: 2
                             Layout.fillWidth: true
+
+                            IconButton {
+                                Layout.preferredWidth: 40
+                                Layout.preferredHeight: 40
+                                unicode: "\uf021"
+                                size: 24
+                                default_button_color: "#ddd"
+                                enabled: !src.connected
+                                onClicked: {
+                                    console.log("Refresh button pressed")
+                                    src.updateDevices()
+                                }
+                            }
 
                             ComboBox {
                                 id: srcChooserBox
 
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 40
+                                Layout.preferredHeight: Math.max(40, srcChooserText.implicitHeight + 4)
                                 model: src.numDevices
                                 enabled: !src.connected
                                 displayText: ""
                                 onActivated: console.log("select " + index)
 
                                 delegate: ItemDelegate {
-                                    width: srcChooserBox.width
+                                    width: srcChooserBox.popup.width
                                     contentItem: Text {
                                         textFormat: Text.RichText
+                                        wrapMode: Text.Wrap
                                         text: "<big>" + src.getNdevProduct(index) + "</big ><br><small> SN: "
                                               + src.getNdevSerial(index) + "</small>"
                                     }
                                 }
 
                                 Text {
+                                    id: srcChooserText
+
+                                    objectName: "srcChooserText"
                                     anchors.fill: parent
                                     anchors.leftMargin: 5
+                                    anchors.rightMargin: srcChooserBox.indicator ? srcChooserBox.indicator.width : 0
                                     verticalAlignment: Text.AlignVCenter
                                     textFormat: Text.RichText
+                                    wrapMode: Text.Wrap
                                     font.pixelSize: 11
                                     text: srcChooserBox.currentIndex < 0
                                           ? "<big>" + qsTr("No devices found") + "</big>"
@@ -195,7 +213,11 @@ Tab {
                             Button {
                                 id: connectButton
 
+                                objectName: "connectButton"
                                 Layout.preferredWidth: 55
+                                Layout.preferredHeight: 40
+                                leftPadding: 2
+                                rightPadding: 2
                                 text: src.connected ? qsTr("Disconnect") : qsTr("Connect")
                                 font.pointSize: src.connected ? 6 : 8
                                 enabled: srcChooserBox.currentIndex > -1
@@ -205,47 +227,61 @@ Tab {
                                     else
                                         src.connect(srcChooserBox.currentIndex)
                                 }
+
+                                // Shrinks a translation too long for the narrow button.
+                                contentItem: Text {
+                                    text: connectButton.text
+                                    font: connectButton.font
+                                    opacity: connectButton.enabled ? 1 : 0.3
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    wrapMode: Text.Wrap
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPointSize: 5
+                                }
                             }
                         }
 
                         USBWarning {
+                            id: usbWarning
+
                             visible: src.isusb2
                         }
 
-                        Label {
-                            Layout.preferredWidth: deviceGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             visible: src.hashighgain
                             text: qsTr("High gain")
                         }
 
                         Switch {
+                            id: highGainSwitch
+
                             Layout.preferredWidth: deviceGrid.width / 2
                             visible: src.hashighgain
                             checked: src.highgain
                             onCheckedChanged: src.highgain = checked
                         }
 
-                        Label {
-                            Layout.preferredWidth: deviceGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Anti-alias filter")
                         }
 
                         Switch {
+                            id: antialiasSwitch
+
                             Layout.preferredWidth: deviceGrid.width / 2
                             checked: src.antialias
                             onCheckedChanged: src.antialias = checked
                         }
 
-                        Label {
-                            Layout.preferredWidth: deviceGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             visible: src.isBalanced
                             text: qsTr("Port S mode")
                         }
 
                         PortFunctionBox {
+                            id: portSModeCombobox
+
                             Layout.preferredWidth: deviceGrid.width / 2
                             visible: src.isBalanced
                             model: dataTab.portFunctions
@@ -256,14 +292,14 @@ Tab {
                             }
                         }
 
-                        Label {
-                            Layout.preferredWidth: deviceGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             visible: src.isBalanced
                             text: qsTr("Port T mode")
                         }
 
                         PortFunctionBox {
+                            id: portTModeCombobox
+
                             Layout.preferredWidth: deviceGrid.width / 2
                             visible: src.isBalanced
                             model: dataTab.portFunctions
@@ -274,9 +310,7 @@ Tab {
                             }
                         }
 
-                        Label {
-                            Layout.preferredWidth: deviceGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Calibration wavelength\n(nm)")
                         }
 
@@ -423,7 +457,7 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        ComboBox {
+                        FitComboBox {
                             id: samplerateComboBox
 
                             Layout.preferredWidth: filterGrid.width / 2
@@ -456,25 +490,27 @@ Tab {
                             }
                         }
 
-                        Label {
-                            Layout.preferredWidth: filterGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Filter type")
                         }
 
-                        ComboBox {
+                        FitComboBox {
                             id: filterCombobox
 
                             property string filter: src.filter
 
-                            Layout.preferredWidth: filterGrid.width / 2
-                            model: dataTab.filters
-                            textRole: "key"
-                            onFilterChanged: {
+                            function showFilter() {
                                 for (var i = 0; i < dataTab.filters.length; ++i)
                                     if (dataTab.filters[i].value === filter)
                                         currentIndex = i
                             }
+
+                            Layout.preferredWidth: filterGrid.width / 2
+                            model: dataTab.filters
+                            textRole: "key"
+                            keptIndex: -1
+                            onFilterChanged: showFilter()
+                            onModelChanged: showFilter()
                             onActivated: {
                                 var value = dataTab.filters[index].value
                                 runSafe(function() {
@@ -485,9 +521,7 @@ Tab {
                             }
                         }
 
-                        Label {
-                            Layout.preferredWidth: filterGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Filter cutoff\n(Hz)")
                         }
 
@@ -506,22 +540,30 @@ Tab {
                 }
 
                 PortControls {
+                    id: portAControls
+
                     title: qsTr("Port A")
                     port: src.ports.A ? src.ports.A : null
                 }
 
                 PortControls {
+                    id: portBControls
+
                     title: qsTr("Port B")
                     port: src.ports.B ? src.ports.B : null
                 }
 
                 PortControls {
+                    id: portSControls
+
                     title: qsTr("Port S")
                     visible: src.connected && src.ports.S !== undefined && src.ports.S.mode !== "Stream In"
                     port: src.ports.S ? src.ports.S : null
                 }
 
                 PortControls {
+                    id: portTControls
+
                     title: qsTr("Port T")
                     visible: src.connected && src.ports.T !== undefined && src.ports.T.mode !== "Stream In"
                     port: src.ports.T ? src.ports.T : null
@@ -537,7 +579,7 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        ComboBox {
+                        FitComboBox {
                             id: inputBufferCombobox
 
                             Layout.preferredWidth: bufferGrid.width / 2
@@ -564,15 +606,11 @@ Tab {
                             onNewValue: dataTab.requestBuffer(DataTab.bufferSamples(newvalue, 1))
                         }
 
-                        Label {
-                            Layout.preferredWidth: bufferGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Fill")
                         }
 
-                        Label {
-                            Layout.preferredWidth: bufferGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: Utils.round(dataTab.fill / buff.size * 100, 1) + "%"
                         }
 
@@ -584,9 +622,7 @@ Tab {
                             value: dataTab.fill / buff.size
                         }
 
-                        Label {
-                            Layout.preferredWidth: bufferGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Save trig/sync")
                         }
 

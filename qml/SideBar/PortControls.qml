@@ -47,13 +47,11 @@ GroupBox {
         anchors.fill: parent
         columns: 2
 
-        Label {
-            Layout.preferredWidth: grid.width / 2
-            horizontalAlignment: Text.AlignHCenter
+        GridLabel {
             text: qsTr("Port mode")
         }
 
-        ComboBox {
+        FitComboBox {
             id: portMode
 
             Layout.preferredWidth: grid.width / 2
@@ -65,9 +63,7 @@ GroupBox {
             }
         }
 
-        Label {
-            Layout.preferredWidth: grid.width / 2
-            horizontalAlignment: Text.AlignHCenter
+        GridLabel {
             visible: portMode.currentIndex === 1
             text: qsTr("Drive")
         }
@@ -84,9 +80,7 @@ GroupBox {
             }
         }
 
-        Label {
-            Layout.preferredWidth: grid.width / 2
-            horizontalAlignment: Text.AlignHCenter
+        GridLabel {
             visible: portMode.currentIndex === 0
             text: qsTr("Port value")
         }
@@ -128,7 +122,7 @@ GroupBox {
             }
         }
 
-        ComboBox {
+        FitComboBox {
             id: periodModeBox
 
             Layout.preferredWidth: grid.width / 2
@@ -156,7 +150,7 @@ GroupBox {
             onNewValue: portControls.setPeriod(Ports.periodOfFrequency(newvalue))
         }
 
-        ComboBox {
+        FitComboBox {
             id: dutyModeBox
 
             Layout.preferredWidth: grid.width / 2
@@ -187,9 +181,7 @@ GroupBox {
             onNewValue: portControls.setThreshold(Ports.ticks(newvalue))
         }
 
-        Label {
-            Layout.preferredWidth: grid.width / 2
-            horizontalAlignment: Text.AlignHCenter
+        GridLabel {
             visible: portMode.currentIndex === 3
             text: qsTr("Pulse Duration\n(seconds)")
         }

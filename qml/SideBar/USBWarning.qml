@@ -30,6 +30,14 @@ Rectangle {
             id: warningText
 
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.rightMargin: 5
+            verticalAlignment: Text.AlignVCenter
+            // A long translation takes a smaller font to stay inside the strip.
+            wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPointSize: 6
+            minimumPixelSize: 8
             text: qsTr("Warning: connected as USB 2.0")
         }
     }

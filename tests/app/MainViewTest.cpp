@@ -2,14 +2,19 @@
 // the main view, which connects by itself to a single detector, plays on
 // Space, follows plug events and ends its threads when the window closes.
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -312,4 +317,298 @@ TEST_F(MainView, AFailedSaveOfEitherPlotIsShown)
                               Q_ARG(QString, QStringLiteral("/full/disk.npy")), Q_ARG(bool, false));
     EXPECT_TRUE(dialog->property("visible").toBool());
     EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("/full/disk.npy")));
+}
+
+namespace {
+
+// A loopback port where nothing listens: the update check finds nothing.
+const QStringList kNoUpdates{QStringLiteral("--updateurl"), QStringLiteral("http://127.0.0.1:9/versions")};
+
+QQuickItem* findItem(QQuickItem* root, const char* name)
+{
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+void descendants(QQuickItem* root, std::vector<QQuickItem*>& out)
+{
+    for (QQuickItem* child : root->childItems()) {
+        out.push_back(child);
+        descendants(child, out);
+    }
+}
+
+// The shown texts of a panel that do not show whole: elided, wider or higher
+// than their own box, or reaching past the panel's sides.
+std::vector<std::string> cutTexts(QQuickItem* panel, int* shown = nullptr)
+{
+    // Laid out as they will be drawn.
+    panel->window()->grabWindow();
+    std::vector<QQuickItem*> items;
+    descendants(panel, items);
+    std::vector<std::string> cut;
+    for (QQuickItem* item : items) {
+        const QMetaObject* meta = item->metaObject();
+        if (!item->isVisible() || meta->indexOfProperty("truncated") < 0)
+            continue;
+        const QString text = item->property("text").toString();
+        if (text.isEmpty())
+            continue;
+        if (shown)
+            ++*shown;
+        const double contentWidth = item->property("contentWidth").toDouble();
+        const double contentHeight = item->property("contentHeight").toDouble();
+        const QRectF box = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
+        if (item->property("truncated").toBool() || contentWidth > item->width() + 1 ||
+            contentHeight > item->height() + 1 || box.left() < -1 || box.right() > panel->width() + 1)
+            cut.push_back(text.toStdString() + " (" + std::to_string(int(contentWidth)) + " in " +
+                          std::to_string(int(item->width())) + " at " + std::to_string(int(box.left())) +
+                          ")");
+    }
+    return cut;
+}
+
+}  // namespace
+
+TEST_F(MainView, DataLossFromTheDetectorShowsTheWarningAndItsDialogClearsIt)
+{
+    std::shared_ptr<ovusb::EmulatedDetector> detector = backend->plug();
+    // A packet the host never gets, early in every run: the detector marks the gap.
+    detector->stream().markLoss(100, 5120, 4000);
+    start(kNoUpdates);
+    QObject* source = src();
+    QObject* buff = byId("buff");
+    QObject* bar = byId("warningsBar");
+    ASSERT_TRUE(source->property("connected").toBool());
+    EXPECT_FALSE(bar->property("visible").toBool());
+
+    QMetaObject::invokeMethod(main(), "play");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buff->property("datalossCount").toULongLong() > 0; }, kBound));
+    QMetaObject::invokeMethod(main(), "stop");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source->property("running").toBool(); }, kBound));
+    const qulonglong lost = buff->property("datalossCount").toULongLong();
+
+    // The icon, with the count in its corner.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->property("dataloss").toBool(); }, kBound));
+    EXPECT_TRUE(bar->property("visible").toBool());
+    QQuickItem* count = findItem(qobject_cast<QQuickItem*>(bar), "datalossCount");
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->property("text").toString(), QString::number(lost));
+
+    // Its dialog tells the count, and its second button clears the warning.
+    QObject* dialog = bar->property("datalossDialog").value<QObject*>();
+    ASSERT_TRUE(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, kBound));
+    EXPECT_TRUE(dialog->property("text").toString().contains(
+        QStringLiteral("So far, %1 packets of 10,240 samples have been lost.").arg(lost)));
+    QObject* clear = nullptr;
+    for (QObject* button : dialog->property("footer").value<QObject*>()->findChildren<QObject*>())
+        if (button->property("text").toString() == QLatin1String("Clear Dataloss Warning") &&
+            button->metaObject()->indexOfSignal("clicked()") >= 0)
+            clear = button;
+    ASSERT_TRUE(clear);
+    QMetaObject::invokeMethod(clear, "clicked");
+    EXPECT_EQ(buff->property("datalossCount").toULongLong(), 0u);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !bar->property("dataloss").toBool() && !bar->property("visible").toBool(); }, kBound));
+}
+
+TEST_F(MainView, WithNoDetectorTheDataTabSaysSo)
+{
+    start(kNoUpdates);
+    ASSERT_EQ(tabOpened(), 1);
+    QQuickItem* panel = findItem(window->contentItem(), "dataPanel");
+    QQuickItem* chooser = findItem(window->contentItem(), "srcChooserText");
+    ASSERT_TRUE(panel && chooser);
+    // Slid into view (the side bar animates open).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel->mapToScene(QPointF(0, 0)).x() >= 0 && chooser->isVisible(); }, kBound));
+    EXPECT_TRUE(chooser->property("text").toString().contains(QStringLiteral("No devices found")));
+    EXPECT_EQ(cutTexts(panel), std::vector<std::string>());
+    QObject* connect = findItem(window->contentItem(), "connectButton");
+    ASSERT_TRUE(connect);
+    EXPECT_FALSE(connect->property("enabled").toBool());
+}
+
+// Every text of the Data tab shows whole in its 300-pixel panel, in every
+// language, connected or not, whatever mode the port groups are in.
+TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
+{
+    backend->plug();  // balanced, all rows shown
+    ovusb::EmulatedDeviceSpec slow;
+    slow.serial = "QRD80-S2346-VC7";
+    slow.speed = ovusb::Speed::High;
+    backend->plug(slow);
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("1")});
+    QQuickItem* panel = findItem(window->contentItem(), "dataPanel");
+    ASSERT_TRUE(panel);
+    std::vector<QQuickItem*> items;
+    descendants(panel, items);
+    std::vector<QObject*> portGroups;
+    for (QQuickItem* item : items)
+        if (item->metaObject()->indexOfProperty("validModes") >= 0)
+            portGroups.push_back(item);
+    ASSERT_EQ(portGroups.size(), 4u);
+
+    const char* languages[] = {"en", "de", "es", "fr", "nl", "sv", "ja", "ko", "zh-CN"};
+    for (int detector : {-1, 0, 1}) {
+        QMetaObject::invokeMethod(src(), "disconnect");
+        if (detector >= 0) {
+            bool connected = false;
+            QMetaObject::invokeMethod(src(), "connect", Q_RETURN_ARG(bool, connected), Q_ARG(int, detector));
+            ASSERT_TRUE(connected);
+        }
+        for (const char* language : languages) {
+            translator->setLanguage(QString::fromLatin1(language));
+            for (int mode = 0; mode < 4; ++mode) {
+                for (QObject* group : portGroups)
+                    group->property("portMode").value<QObject*>()->setProperty("currentIndex", mode);
+                SCOPED_TRACE(std::string(language) + ", detector " + std::to_string(detector) +
+                             ", port mode " + std::to_string(mode));
+                int shown = 0;
+                EXPECT_EQ(cutTexts(panel, &shown), std::vector<std::string>());
+                EXPECT_GT(shown, 20);
+            }
+        }
+    }
+    translator->setLanguage(QStringLiteral("en"));
+}
+
+// The Data tab's save of the live buffers: NumPy reads the samples and, beside
+// them, the sync and trigger inputs, tagged inside the file name even when a
+// folder's name holds a dot.
+TEST_F(MainView, TheDataTabsSaveIsReadByNumPy)
+{
+    ovusb::EmulatedDeviceSpec spec;
+    spec.stream.signal.sync.period = 20000;
+    spec.stream.signal.sync.high = 10000;
+    spec.stream.signal.trigger.period = 30000;
+    spec.stream.signal.trigger.high = 5000;
+    backend->plug(spec);
+    start(kNoUpdates);
+    QObject* source = src();
+    QObject* buff = byId("buff");
+    QMetaObject::invokeMethod(main(), "play");
+    const auto fill = [&] {
+        int n = 0;
+        QMetaObject::invokeMethod(buff, "fill", Q_RETURN_ARG(int, n));
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fill() >= 200000; }, kBound));
+    QMetaObject::invokeMethod(main(), "stop");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source->property("running").toBool(); }, kBound));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("run.d")));
+    QQuickItem* dataTab = findItem(window->contentItem(), "dataTab");
+    ASSERT_TRUE(dataTab);
+    const QString url = QUrl::fromLocalFile(dir.path() + QStringLiteral("/run.d/trace.npy")).toString();
+    QMetaObject::invokeMethod(dataTab, "save", Q_ARG(QVariant, url));
+    EXPECT_FALSE(byId("messageDialog")->property("visible").toBool());
+
+    const char* check = R"(
+import os, sys
+import numpy as np
+folder = sys.argv[1]
+assert sorted(os.listdir(folder)) == ["run.d"], os.listdir(folder)
+names = sorted(os.listdir(os.path.join(folder, "run.d")))
+assert names == ["trace.npy", "trace_sync.npy", "trace_trig.npy"], names
+samples, sync, trig = (np.load(os.path.join(folder, "run.d", n)).ravel() for n in names)
+assert len(samples) >= 200000 and len(sync) == len(samples) == len(trig), (len(samples), len(sync), len(trig))
+assert np.all(np.isfinite(samples)) and np.ptp(samples) > 0
+for bits, share in ((sync, 0.5), (trig, 1 / 6)):
+    assert set(np.unique(bits)) == {0, 1}, np.unique(bits)
+    assert abs(bits.mean() - share) < 0.05, bits.mean()
+print("ok")
+)";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(check), dir.path()});
+    ASSERT_TRUE(python.waitForFinished(kBound));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(python.readAllStandardOutput().trimmed().toStdString(), "ok");
+}
+
+// A change of language hands the Data tab's choice boxes new texts: each keeps
+// showing what it showed, the filter and connector functions the detector's,
+// the others the user's last choice.
+TEST_F(MainView, ALanguageSwitchKeepsWhatTheDataTabsBoxesShow)
+{
+    backend->plug();
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("1")});
+    QObject* source = src();
+    ASSERT_TRUE(source->property("connected").toBool());
+    QQuickItem* dataTab = findItem(window->contentItem(), "dataTab");
+    ASSERT_TRUE(dataTab);
+    const auto box = [&](const char* name) { return dataTab->property(name).value<QObject*>(); };
+    const auto choose = [](QObject* combo, int index) {
+        combo->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+    };
+    source->setProperty("filter", QStringLiteral("butterworth4"));
+    source->setProperty("p1Select", true);
+    source->setProperty("p2Select", false);
+    choose(box("samplerateComboBox"), 1);
+    choose(box("inputBufferCombobox"), 1);
+    QObject* portA = dataTab->property("portControls").value<QVariantList>().value(0).value<QObject*>();
+    ASSERT_TRUE(portA);
+    QObject* portMode = portA->property("portMode").value<QObject*>();
+    choose(portMode, 2);
+
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        translator->setLanguage(QString::fromLatin1(language));
+        EXPECT_EQ(box("filterCombobox")->property("currentIndex").toInt(), 2);
+        EXPECT_EQ(box("portSModeCombobox")->property("currentIndex").toInt(), 0);
+        EXPECT_EQ(box("portTModeCombobox")->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(box("samplerateComboBox")->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(box("inputBufferCombobox")->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(portMode->property("currentIndex").toInt(), 2);
+    }
+    source->setProperty("p1Select", false);
+}
+
+// The update check of the whole program against a loopback server, with the
+// firmware of the emulated detector connected: only the firmware is newer.
+TEST_F(MainView, TheUpdateCheckComparesTheConnectedDetectorsFirmware)
+{
+    const QByteArray body = R"j({"latestFirmware": {"version": [1, 0, 3], "url": "https://example.com/f.img"},
+        "latestTessivane": {"version": [1, 0, 0], "url": "https://example.com/t.exe"}})j";
+    QTcpServer server;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, body] {
+                if (!socket->peek(65536).contains("\r\n\r\n"))
+                    return;
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+
+    std::shared_ptr<ovusb::EmulatedDetector> detector = backend->plug();  // firmware 1.0.2
+    start({QStringLiteral("--updateurl"),
+           QStringLiteral("http://127.0.0.1:%1/versions").arg(server.serverPort())});
+    QObject* bar = byId("warningsBar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->property("updateCheckDone").toBool(); }, kBound));
+    EXPECT_TRUE(bar->property("newFirmwareAvailable").toBool());
+    EXPECT_FALSE(bar->property("newTessivaneAvailable").toBool());
+    EXPECT_EQ(bar->property("nicons").toInt(), 1);
+    EXPECT_TRUE(bar->property("visible").toBool());
+
+    // Unplugged, there is no firmware to compare with.
+    fromAnotherThread([&] { backend->unplug(detector); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->property("visible").toBool(); }, kBound));
+    EXPECT_FALSE(bar->property("newFirmwareAvailable").toBool());
 }

@@ -6,14 +6,83 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSurfaceFormat>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml>
 #include <QtQuickTest>
+
+#include <cstring>
+#include <memory>
 
 #include "MultiReadBuffer.h"
 #include "OVSource.h"
 #include "RFFTerFFTW.h"
 #include "RingBuffer.h"
 #include "Spectroshader.h"
+#include "transport/EmulatedBackend.h"
+
+// What the emulated detectors were told over their control endpoint: the
+// tests read back the pin and port writes that a control made.
+class EmulatorLog : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Forgets every detector's log so far.
+    Q_INVOKABLE void clear()
+    {
+        if (auto emulated = std::dynamic_pointer_cast<ovusb::EmulatedBackend>(ovusb::backend()))
+            for (const auto& detector : emulated->detectors())
+                detector->clearControlLog();
+    }
+
+    // Pin writes since the last clear, as { serial, pin, level }.
+    Q_INVOKABLE QVariantList pinWrites() const
+    {
+        QVariantList out;
+        forEachWrite(OV_REQ_SET_PIN, [&](const QString& serial, const ovusb::ControlRecord& r) {
+            out.append(QVariantMap{{QStringLiteral("serial"), serial},
+                                   {QStringLiteral("pin"), int(r.index)},
+                                   {QStringLiteral("level"), int(r.value)}});
+        });
+        return out;
+    }
+
+    // Port-record writes since the last clear, as { serial, port, mode, level, period, high }.
+    Q_INVOKABLE QVariantList portWrites() const
+    {
+        QVariantList out;
+        forEachWrite(OV_REQ_PORT_CONFIG, [&](const QString& serial, const ovusb::ControlRecord& r) {
+            ov_port_config c{};
+            if (r.data.size() < sizeof c)
+                return;
+            std::memcpy(&c, r.data.data(), sizeof c);
+            out.append(QVariantMap{{QStringLiteral("serial"), serial},
+                                   {QStringLiteral("port"), int(r.value)},
+                                   {QStringLiteral("mode"), int(c.mode)},
+                                   {QStringLiteral("level"), int(c.level)},
+                                   {QStringLiteral("period"), double(c.period)},
+                                   {QStringLiteral("high"), double(c.high)}});
+        });
+        return out;
+    }
+
+private:
+    template <typename F>
+    void forEachWrite(uint8_t request, F f) const
+    {
+        auto emulated = std::dynamic_pointer_cast<ovusb::EmulatedBackend>(ovusb::backend());
+        if (!emulated)
+            return;
+        for (const auto& detector : emulated->detectors()) {
+            const QString serial = QString::fromStdString(detector->desc().serial);
+            for (const ovusb::ControlRecord& r : detector->controlLog())
+                if (r.request == request && r.dir == ovusb::Direction::Out && r.ok)
+                    f(serial, r);
+        }
+    }
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -42,6 +111,7 @@ public slots:
     {
         engine->rootContext()->setContextProperty(
             QStringLiteral("TEST_OUTPUT"), qEnvironmentVariable("TESSIVANE_TEST_OUTPUT"));
+        engine->rootContext()->setContextProperty(QStringLiteral("emulatorLog"), new EmulatorLog(engine));
     }
 };
 

@@ -88,6 +88,8 @@ Item {
         name: "DataTabOnDetector"
         when: windowShown
 
+        property var serials: ["QRD80-D2345-IC7", "QRD80-S2345-NC7", "QRD80-S2346-VC7"]
+
         function connectTo(n) {
             src.disconnect()
             if (n >= 0)
@@ -264,6 +266,171 @@ Item {
             panel.state = "HIDDEN"
         }
 
+        // The analogue settings reach the detector's pins at once, outside runSafe.
+        function test_analogueSettings_data() {
+            return [
+                { tag: "high gain on", n: 1, control: "highGainSwitch", prop: "highgain", on: true, pin: 0 },
+                { tag: "high gain off", n: 1, control: "highGainSwitch", prop: "highgain", on: false, pin: 0 },
+                { tag: "anti-alias on", n: 0, control: "antialiasSwitch", prop: "antialias", on: true, pin: 1 },
+                { tag: "anti-alias off", n: 0, control: "antialiasSwitch", prop: "antialias", on: false, pin: 1 }
+            ]
+        }
+
+        function test_analogueSettings(data) {
+            connectTo(data.n)
+            var control = dataTab[data.control]
+            verify(control.visible)
+            src[data.prop] = !data.on
+            compare(control.checked, !data.on)
+            emulatorLog.clear()
+            control.toggle()
+            compare(src[data.prop], data.on)
+            compare(safeRuns, 0)
+            compare(emulatorLog.pinWrites(), [{ serial: serials[data.n], pin: data.pin, level: data.on ? 1 : 0 }])
+        }
+
+        // The function of a balanced detector's auxiliary connectors. Their
+        // select pins are wired inverted: 0 makes a power-monitor output.
+        function test_portFunctions_data() {
+            return [
+                { tag: "S as power monitor", box: "portSModeCombobox", prop: "p1Select", index: 0, pin: 8, wire: 0 },
+                { tag: "S as trigger/sync input", box: "portSModeCombobox", prop: "p1Select", index: 1, pin: 8, wire: 1 },
+                { tag: "T as power monitor", box: "portTModeCombobox", prop: "p2Select", index: 0, pin: 9, wire: 0 },
+                { tag: "T as trigger/sync input", box: "portTModeCombobox", prop: "p2Select", index: 1, pin: 9, wire: 1 }
+            ]
+        }
+
+        function test_portFunctions(data) {
+            connectTo(0)
+            var box = dataTab[data.box]
+            verify(box.visible)
+            // The box follows the source.
+            src[data.prop] = data.index === 1
+            compare(box.currentIndex, data.index === 1 ? 0 : 1)
+            emulatorLog.clear()
+            box.currentIndex = data.index
+            box.activated(data.index)
+            compare(src[data.prop], data.index === 0)
+            compare(safeRuns, 0)
+            compare(emulatorLog.pinWrites(), [{ serial: serials[0], pin: data.pin, level: data.wire }])
+            src[data.prop] = false
+        }
+
+        function test_portFunctionsOnlyOnABalancedDetector() {
+            connectTo(1)
+            verify(!dataTab.portSModeCombobox.visible)
+            verify(!dataTab.portTModeCombobox.visible)
+            verify(dataTab.highGainSwitch.visible)
+            connectTo(0)
+            verify(dataTab.portSModeCombobox.visible)
+            verify(!dataTab.highGainSwitch.visible)
+        }
+
+        // Each of the tab's four port groups drives its own port of the detector.
+        function test_portGroups_data() {
+            return [
+                { tag: "A", port: 0 },
+                { tag: "B", port: 1 },
+                { tag: "S", port: 2 },
+                { tag: "T", port: 3 }
+            ]
+        }
+
+        function test_portGroups(data) {
+            connectTo(0)
+            var group = dataTab.portControls[data.port]
+            verify(group.visible)
+            emulatorLog.clear()
+            group.portMode.currentIndex = 1
+            group.portMode.activated(1)
+            group.driveSwitch.checked = true
+            var writes = emulatorLog.portWrites()
+            compare(writes.length, 2)
+            for (var i = 0; i < writes.length; ++i) {
+                compare(writes[i].port, data.port)
+                compare(writes[i].mode, 1)  // digital out
+            }
+            compare(writes[1].level, 1)
+            group.driveSwitch.checked = false
+            group.portMode.currentIndex = 0
+            group.portMode.activated(0)
+        }
+
+        function test_portsSAndTHiddenWithoutDetector() {
+            connectTo(-1)
+            verify(dataTab.portControls[0].visible)
+            verify(dataTab.portControls[1].visible)
+            verify(!dataTab.portControls[2].visible)
+            verify(!dataTab.portControls[3].visible)
+        }
+
+        // The filter and its cutoff are read back from the source; each goes
+        // through runSafe.
+        function test_filter_data() {
+            return [
+                { tag: "Butterworth 2", index: 1, filter: "butterworth2" },
+                { tag: "Butterworth 4", index: 2, filter: "butterworth4" },
+                { tag: "FIR", index: 3, filter: "fir" },
+                { tag: "high pass", index: 4, filter: "hp_butterworth2" },
+                { tag: "none", index: 0, filter: "none" }
+            ]
+        }
+
+        function test_filter(data) {
+            connectTo(0)
+            var box = dataTab.filterCombobox
+            box.currentIndex = data.index
+            box.activated(data.index)
+            compare(safeRuns, 1)
+            compare(src.filter, data.filter)
+            compare(box.currentIndex, data.index)
+        }
+
+        function test_cutoff_data() {
+            return [
+                { tag: "1 MHz", text: "1M", cutoff: 1e6 },
+                { tag: "250 kHz", text: "250k", cutoff: 250e3 },
+                { tag: "zero ignored", text: "0", cutoff: 5e6 },
+                { tag: "negative ignored", text: "-2M", cutoff: 5e6 }
+            ]
+        }
+
+        function test_cutoff(data) {
+            connectTo(0)
+            src.filter = "butterworth2"
+            src.cutoff = 5e6
+            compare(src.cutoff, 5e6)
+            safeRuns = 0
+            type(dataTab.cutoffField, data.text)
+            compare(src.cutoff, data.cutoff)
+            compare(safeRuns, data.cutoff === 5e6 ? 0 : 1)
+            src.filter = "none"
+        }
+
+        // A buffer length, in seconds at the source's rate or in samples, is
+        // asked of the data manager inside runSafe; a length that is not
+        // positive asks nothing.
+        function test_bufferLength_data() {
+            return [
+                { tag: "1 s", unit: 0, text: "1", samples: [8e7] },
+                { tag: "1 M samples", unit: 1, text: "1M", samples: [1e6] },
+                { tag: "0 s ignored", unit: 0, text: "0", samples: [] },
+                { tag: "negative samples ignored", unit: 1, text: "-5k", samples: [] }
+            ]
+        }
+
+        function test_bufferLength(data) {
+            connectTo(0)
+            src.decimation = 1
+            compare(src.rate, 80000000)
+            dataTab.inputBufferCombobox.currentIndex = data.unit
+            safeRuns = 0
+            type(data.unit === 0 ? dataTab.buffTimeTextField : dataTab.buffSamplesField, data.text)
+            compare(datam.requests, data.samples)
+            compare(safeRuns, data.samples.length)
+            dataTab.inputBufferCombobox.currentIndex = 0
+        }
+
         function test_usb2_data() {
             return [
                 { tag: "SuperSpeed", n: 0, shown: false },
@@ -274,6 +441,7 @@ Item {
         function test_usb2(data) {
             connectTo(data.n)
             compare(src.isusb2, data.shown)
+            compare(dataTab.usbWarning.visible, data.shown)
         }
     }
 }

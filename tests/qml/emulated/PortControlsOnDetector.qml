@@ -59,16 +59,21 @@ Item {
 
         function test_modeRoundTrips_data() {
             return [
-                { tag: "Digital out", index: 1, mode: "Digital Out" },
-                { tag: "PWM", index: 2, mode: "PWM" },
-                { tag: "Pulse", index: 3, mode: "Pulse" },
-                { tag: "Digital in", index: 0, mode: "Digital In" }
+                { tag: "Digital out", index: 1, mode: "Digital Out", code: 1 },
+                { tag: "PWM", index: 2, mode: "PWM", code: 4 },
+                { tag: "Pulse", index: 3, mode: "Pulse", code: 5 },
+                { tag: "Digital in", index: 0, mode: "Digital In", code: 0 }
             ]
         }
 
         function test_modeRoundTrips(data) {
+            emulatorLog.clear()
             choose(controls.portMode, data.index)
             compare(src.ports.A.mode, data.mode)
+            var writes = emulatorLog.portWrites()
+            compare(writes.length, 1)
+            compare(writes[0].port, 0)
+            compare(writes[0].mode, data.code)
             reconnect()
             compare(src.ports.A.mode, data.mode)
             compare(controls.driveSwitch.visible, data.index === 1)
@@ -86,8 +91,15 @@ Item {
 
         function test_driveRoundTrips(data) {
             choose(controls.portMode, 1)
+            emulatorLog.clear()
             controls.driveSwitch.checked = data.level
             compare(src.ports.A.value, data.level)
+            var writes = emulatorLog.portWrites()
+            verify(writes.length <= 1)
+            if (writes.length === 1) {
+                compare(writes[0].mode, 1)  // digital out
+                compare(writes[0].level, data.level ? 1 : 0)
+            }
             reconnect()
             compare(src.ports.A.value, data.level)
         }
@@ -96,8 +108,8 @@ Item {
         // positive finite tick count leaves the port as it was.
         function test_pwmTimes_data() {
             return [
-                { tag: "1 kHz", box: 1, field: "frequencyField", text: "1k", period: 200000, threshold: 1000 },
-                { tag: "period 1 ms", box: 0, field: "periodField", text: "1m", period: 200000, threshold: 1000 },
+                { tag: "1 kHz", from: 400000, box: 1, field: "frequencyField", text: "1k", period: 200000, threshold: 1000 },
+                { tag: "period 1 ms", from: 400000, box: 0, field: "periodField", text: "1m", period: 200000, threshold: 1000 },
                 { tag: "period below two ticks", box: 0, field: "periodField", text: "5n", period: 2, threshold: 2 },
                 { tag: "25 % duty cycle", duty: 0, field: "dutyCycleField", text: "25", period: 200000, threshold: 50000 },
                 { tag: "on time 1 us", duty: 1, field: "onTimeField", text: "1u", period: 200000, threshold: 200 },
@@ -115,13 +127,25 @@ Item {
         function test_pwmTimes(data) {
             choose(controls.portMode, 2)
             src.ports.A.threshold = 1000
-            src.ports.A.period = 200000
-            compare(src.ports.A.period, 200000)
+            src.ports.A.period = data.from === undefined ? 200000 : data.from
             choose(controls.periodModeBox, data.box === undefined ? 0 : data.box)
             choose(controls.dutyModeBox, data.duty === undefined ? 0 : data.duty)
+            emulatorLog.clear()
             type(controls[data.field], data.text)
             compare(src.ports.A.period, data.period)
             compare(src.ports.A.threshold, data.threshold)
+            // What the detector was sent: the new record, or nothing at all.
+            var writes = emulatorLog.portWrites()
+            if (data.tag.indexOf("ignored") >= 0) {
+                compare(writes, [])
+            } else {
+                verify(writes.length > 0)
+                var last = writes[writes.length - 1]
+                compare(last.port, 0)
+                compare(last.mode, 4)  // PWM
+                compare(last.period, data.period)
+                compare(last.high, data.threshold)
+            }
             reconnect()
             compare(src.ports.A.mode, "PWM")
             compare(src.ports.A.period, data.period)
