@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "NoUpdates.h"
 #include "PnpWindow.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(TESSIVANE_PROGRAM), QStringList());
+    program.start(QStringLiteral(TESSIVANE_PROGRAM), noUpdates());
     ASSERT_TRUE(program.waitForStarted(kBound));
 
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -26,6 +26,7 @@
 #include "CommandLine.h"
 #include "ContextProperties.h"
 #include "EmulatorHotplug.h"
+#include "NoUpdates.h"
 #include "QmlTypes.h"
 #include "Translator.h"
 #include "transport/EmulatedBackend.h"
@@ -58,7 +59,10 @@ protected:
         watch = std::make_unique<EmulatorHotplug>(backend);
         QCommandLineParser parser;
         CommandLine::addOptions(parser);
-        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("tessivane")} + arguments));
+        // Never the network: the loopback address unless the test gives its own.
+        const QStringList options =
+            arguments.contains(QStringLiteral("--updateurl")) ? arguments : arguments + noUpdates();
+        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("tessivane")} + options));
         engine = std::make_unique<QQmlApplicationEngine>();
         translator = std::make_unique<Translator>(engine.get());
         setContextProperties(engine->rootContext(), translator.get(), CommandLine::varargs(parser));
@@ -321,8 +325,7 @@ TEST_F(MainView, AFailedSaveOfEitherPlotIsShown)
 
 namespace {
 
-// A loopback port where nothing listens: the update check finds nothing.
-const QStringList kNoUpdates{QStringLiteral("--updateurl"), QStringLiteral("http://127.0.0.1:9/versions")};
+const QStringList kNoUpdates = noUpdates();
 
 QQuickItem* findItem(QQuickItem* root, const char* name)
 {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "NoUpdates.h"
 #include "PnpWindow.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(Splash, TheProgramShowsItsSplash)
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QStringLiteral(TESSIVANE_PROGRAM), QStringList());
+    program.start(QStringLiteral(TESSIVANE_PROGRAM), noUpdates());
     ASSERT_TRUE(program.waitForStarted(30000));
 
     QScreen* screen = QGuiApplication::primaryScreen();
