@@ -55,6 +55,30 @@ function resultText(value, invalidText) {
 }
 
 // What a math row receives: the evaluator's value to 4 significant digits.
+// A division by zero and the like is no measurement: it reads as invalid.
 function rowValue(v) {
-    return isFinite(v) ? Number(v.toPrecision(4)) : v
+    return isFinite(v) ? Number(v.toPrecision(4)) : NaN
+}
+
+// Where a cursor has not been placed yet, its values are those of a cursor
+// never shown.
+var unplacedValue = 0.00001
+
+function cursorValues(cursor) {
+    if (!cursor)
+        return { x: unplacedValue, y: unplacedValue }
+    return { x: Number(cursor.x_value), y: Number(cursor.y_value) }
+}
+
+// The values replaceCursors takes, from the plot views' cursor1 .. cursor3
+// (spectrum y in decades, as the cursors hold it). A view or cursor that is
+// missing counts as never shown.
+function cursorsOf(oscilloscopeView, spectrumView) {
+    function threeOf(view) {
+        var values = []
+        for (var n = 1; n <= 3; ++n)
+            values.push(cursorValues(view ? view["cursor" + n] : null))
+        return values
+    }
+    return { oscilloscope: threeOf(oscilloscopeView), spectrum: threeOf(spectrumView) }
 }

@@ -1,3 +1,5 @@
+.import "cursormath.js" as CursorMath
+
 // The start script: makes the device source, connects on its own to a single
 // detector and opens a side-bar tab. Imported into the main view's own
 // context, so that its names are the main view's ids.
@@ -40,7 +42,11 @@ function onLoaded(root) {
     }
 }
 
-// The cursor names of an equation, in the evaluator's own variables.
+// A cursor-math expression with the cursors' current values and the prefix
+// letters put in, ready for the evaluator. Reads every cursor, so a binding
+// on it evaluates again whenever any cursor moves.
 function replaceCursors(equation) {
-    return equation
+    var oscilloscopeView = typeof oscilloview !== "undefined" ? oscilloview : null
+    var spectrumView = typeof spectroview !== "undefined" ? spectroview : null
+    return CursorMath.replaceCursors(equation, CursorMath.cursorsOf(oscilloscopeView, spectrumView))
 }

@@ -73,22 +73,10 @@ Item {
         tabNumber: oscTab.tabNumber + 1
     }
 
-    Tab {
+    CursorTab {
         id: cursorTab
 
-        property string equationString1: ""
-        property string equationString2: ""
-        property string equationString3: ""
-
         tabNumber: spectrumTab.tabNumber + 1
-        url: "qrc:/qml/icons/cursors.png"
-
-        Rectangle {
-            x: 50
-            width: 300
-            height: parent.height
-            color: cursorTab.defaultButtonColor
-        }
     }
 
     InfoTab {

@@ -41,6 +41,89 @@
     </message>
 </context>
 <context>
+    <name>CursorTab</name>
+    <message>
+        <location filename="../../qml/SideBar/CursorTab.qml" line="+26"/>
+        <source>To use the x value of oscilloscope cursor 1, type %1. </source>
+        <translation>Um den x-Wert von Oszilloskop-Cursor 1 zu verwenden, geben Sie %1 ein. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Similarly, to use the y value of the spectrum cursor 2, type %1. </source>
+        <translation>Ebenso geben Sie %1 ein, um den y-Wert von Spektrum-Cursor 2 zu verwenden. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following operators can be used with cursor values or numerical constants:</source>
+        <translation>Die folgenden Operatoren können mit Cursorwerten oder Zahlenkonstanten verwendet werden:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exponentiation</source>
+        <translation>Potenzierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modulus</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following math functions may also be used:</source>
+        <translation>Außerdem können die folgenden mathematischen Funktionen verwendet werden:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Constants %1 and &apos;%2 and metric prefixes %3 and %4 may also be used.</source>
+        <translation>Die Konstanten %1 und %2 sowie die Einheitenpräfixe %3 und %4 können ebenfalls verwendet werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>We would like to acknowledge %1 for their math expressions parser.</source>
+        <translation>Wir danken %1 für den Parser für mathematische Ausdrücke.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Oscilloscope cursors</source>
+        <translation>Oszilloskop-Cursor</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Frequency cursors</source>
+        <translation>Frequenz-Cursor</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cursor math</source>
+        <translation>Cursor-Mathematik</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cursor math help</source>
+        <translation>Hilfe zur Cursor-Mathematik</translation>
+    </message>
+</context>
+<context>
     <name>DataManager</name>
     <message>
         <location filename="../../qml/DataManager.qml" line="+15"/>

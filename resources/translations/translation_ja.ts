@@ -41,6 +41,89 @@
     </message>
 </context>
 <context>
+    <name>CursorTab</name>
+    <message>
+        <location filename="../../qml/SideBar/CursorTab.qml" line="+26"/>
+        <source>To use the x value of oscilloscope cursor 1, type %1. </source>
+        <translation>オシロスコープのカーソル1のx値を使うには、%1と入力します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Similarly, to use the y value of the spectrum cursor 2, type %1. </source>
+        <translation>同様に、スペクトルのカーソル2のy値を使うには、%1と入力します。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following operators can be used with cursor values or numerical constants:</source>
+        <translation>カーソル値や数値定数には次の演算子を使用できます:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Addition</source>
+        <translation>加算</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtraction</source>
+        <translation>減算</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiplication</source>
+        <translation>乗算</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Division</source>
+        <translation>除算</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exponentiation</source>
+        <translation>べき乗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modulus</source>
+        <translation>剰余</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following math functions may also be used:</source>
+        <translation>次の数学関数も使用できます:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Constants %1 and &apos;%2 and metric prefixes %3 and %4 may also be used.</source>
+        <translation>定数%1と%2、およびメートル法の接頭辞%3と%4も使用できます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>We would like to acknowledge %1 for their math expressions parser.</source>
+        <translation>数式パーサーを提供してくださった%1に感謝いたします。</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Oscilloscope cursors</source>
+        <translation>オシロスコープのカーソル</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Frequency cursors</source>
+        <translation>周波数カーソル</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cursor math</source>
+        <translation>カーソル演算</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cursor math help</source>
+        <translation>カーソル演算のヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>DataManager</name>
     <message>
         <location filename="../../qml/DataManager.qml" line="+15"/>

@@ -41,6 +41,89 @@
     </message>
 </context>
 <context>
+    <name>CursorTab</name>
+    <message>
+        <location filename="../../qml/SideBar/CursorTab.qml" line="+26"/>
+        <source>To use the x value of oscilloscope cursor 1, type %1. </source>
+        <translation>Typ %1 om de x-waarde van oscilloscoopcursor 1 te gebruiken. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Similarly, to use the y value of the spectrum cursor 2, type %1. </source>
+        <translation>Typ zo ook %1 om de y-waarde van spectrumcursor 2 te gebruiken. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following operators can be used with cursor values or numerical constants:</source>
+        <translation>De volgende operatoren kunnen worden gebruikt met cursorwaarden of numerieke constanten:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Addition</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtraction</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiplication</source>
+        <translation>Vermenigvuldigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Division</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exponentiation</source>
+        <translation>Machtsverheffen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modulus</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following math functions may also be used:</source>
+        <translation>De volgende wiskundige functies kunnen ook worden gebruikt:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Constants %1 and &apos;%2 and metric prefixes %3 and %4 may also be used.</source>
+        <translation>De constanten %1 en %2 en de metrische voorvoegsels %3 en %4 kunnen ook worden gebruikt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>We would like to acknowledge %1 for their math expressions parser.</source>
+        <translation>Wij bedanken %1 voor hun parser voor wiskundige uitdrukkingen.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Oscilloscope cursors</source>
+        <translation>Oscilloscoopcursors</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Frequency cursors</source>
+        <translation>Frequentiecursors</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cursor math</source>
+        <translation>Cursorberekeningen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cursor math help</source>
+        <translation>Hulp bij cursorberekeningen</translation>
+    </message>
+</context>
+<context>
     <name>DataManager</name>
     <message>
         <location filename="../../qml/DataManager.qml" line="+15"/>

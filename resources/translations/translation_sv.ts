@@ -41,6 +41,89 @@
     </message>
 </context>
 <context>
+    <name>CursorTab</name>
+    <message>
+        <location filename="../../qml/SideBar/CursorTab.qml" line="+26"/>
+        <source>To use the x value of oscilloscope cursor 1, type %1. </source>
+        <translation>Skriv %1 för att använda x-värdet för oscilloskopmarkör 1. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Similarly, to use the y value of the spectrum cursor 2, type %1. </source>
+        <translation>Skriv på samma sätt %1 för att använda y-värdet för spektrummarkör 2. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following operators can be used with cursor values or numerical constants:</source>
+        <translation>Följande operatorer kan användas med markörvärden eller numeriska konstanter:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exponentiation</source>
+        <translation>Exponentiering</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modulus</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following math functions may also be used:</source>
+        <translation>Följande matematiska funktioner kan också användas:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Constants %1 and &apos;%2 and metric prefixes %3 and %4 may also be used.</source>
+        <translation>Konstanterna %1 och %2 samt SI-prefixen %3 och %4 kan också användas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>We would like to acknowledge %1 for their math expressions parser.</source>
+        <translation>Vi vill tacka %1 för deras parser för matematiska uttryck.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Oscilloscope cursors</source>
+        <translation>Oscilloskopmarkörer</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Frequency cursors</source>
+        <translation>Frekvensmarkörer</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cursor math</source>
+        <translation>Markörberäkningar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cursor math help</source>
+        <translation>Hjälp för markörberäkningar</translation>
+    </message>
+</context>
+<context>
     <name>DataManager</name>
     <message>
         <location filename="../../qml/DataManager.qml" line="+15"/>

@@ -41,6 +41,89 @@
     </message>
 </context>
 <context>
+    <name>CursorTab</name>
+    <message>
+        <location filename="../../qml/SideBar/CursorTab.qml" line="+26"/>
+        <source>To use the x value of oscilloscope cursor 1, type %1. </source>
+        <translation>要使用示波器光标 1 的 x 值，请输入 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Similarly, to use the y value of the spectrum cursor 2, type %1. </source>
+        <translation>同样，要使用频谱光标 2 的 y 值，请输入 %1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following operators can be used with cursor values or numerical constants:</source>
+        <translation>以下运算符可用于光标值或数值常量：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Addition</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtraction</source>
+        <translation>减法</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Division</source>
+        <translation>除法</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exponentiation</source>
+        <translation>乘方</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modulus</source>
+        <translation>取模</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The following math functions may also be used:</source>
+        <translation>还可以使用以下数学函数：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Constants %1 and &apos;%2 and metric prefixes %3 and %4 may also be used.</source>
+        <translation>还可以使用常量 %1 和 %2 以及公制前缀 %3 和 %4。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>We would like to acknowledge %1 for their math expressions parser.</source>
+        <translation>感谢 %1 提供的数学表达式解析器。</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Oscilloscope cursors</source>
+        <translation>示波器光标</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Frequency cursors</source>
+        <translation>频率光标</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cursor math</source>
+        <translation>光标运算</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cursor math help</source>
+        <translation>光标运算帮助</translation>
+    </message>
+</context>
+<context>
     <name>DataManager</name>
     <message>
         <location filename="../../qml/DataManager.qml" line="+15"/>

@@ -140,6 +140,21 @@ TEST_F(MainView, WithNoDetectorTheDataTabOpens)
     EXPECT_EQ(src()->property("numDevices").toInt(), 0);
     EXPECT_EQ(tabOpened(), 1);
     EXPECT_EQ(byId("sidebar")->property("state").toString(), QStringLiteral("Opened"));
+
+    // Cursor math runs on the main view's own evaluators, with or without a
+    // detector: every row starts at the first entry, whose cursors are equal.
+    QObject* cursorTab = byId("sidebar")->property("cursorTab").value<QObject*>();
+    ASSERT_TRUE(cursorTab);
+    QObject* math = cursorTab->property("math1").value<QObject*>();
+    ASSERT_TRUE(math);
+    EXPECT_EQ(cursorTab->property("equationString1").toString(), QStringLiteral("osc1x - osc2x"));
+    EXPECT_EQ(math->property("resultText").toString(), QStringLiteral(" = 0"));
+    QQmlExpression edit(qmlContext(main()), main(),
+                        QStringLiteral("sidebar.cursorTab.math1.equation.editText = \"1/2u\""));
+    edit.evaluate();
+    EXPECT_FALSE(edit.hasError()) << edit.error().toString().toStdString();
+    EXPECT_EQ(byId("equationParser1")->property("value").toDouble(), 5e5);
+    EXPECT_EQ(math->property("resultText").toString(), QStringLiteral(" = 500 k"));
 }
 
 TEST_F(MainView, WithTwoDetectorsNoneIsChosen)

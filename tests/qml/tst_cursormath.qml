@@ -105,5 +105,8 @@ TestCase {
         compare(CursorMath.rowValue(0.0020000001), 0.002)
         compare(CursorMath.rowValue(123456), 123500)
         verify(isNaN(CursorMath.rowValue(NaN)))
+        // A division by zero is no result a row can show.
+        verify(isNaN(CursorMath.rowValue(Infinity)))
+        verify(isNaN(CursorMath.rowValue(-Infinity)))
     }
 }
