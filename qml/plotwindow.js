@@ -138,6 +138,13 @@ function clampSpan(span, minimum, maximum) {
     return Math.max(minimum, Math.min(maximum, span))
 }
 
+// The sweep size while a pinch runs: whole samples, at least one and no more
+// than the buffer holds, but not yet held to the wheel's bounds.
+function pinchSweep(initial, scale, angle, capacity) {
+    var q = pinchSpan(initial, scale, angle, true)
+    return clampSweep(q, sweepBounds(1, Infinity, capacity))
+}
+
 // The sweep size at the end of a pinch; the left-edge time is not rescaled.
 function pinchFinishSweep(size, capacity) {
     return clampSweep(size, sweepBounds(sweepMinimum, sweepMaximum, capacity))

@@ -324,6 +324,19 @@ factor</source>
     </message>
 </context>
 <context>
+    <name>OscilloscopeView</name>
+    <message>
+        <location filename="../../qml/OscilloscopeView.qml" line="+347"/>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>PMonitorWarning</name>
     <message>
         <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
@@ -460,6 +473,14 @@ power monitor output</source>
         <location line="+0"/>
         <source>Double</source>
         <translation>倍精度</translation>
+    </message>
+</context>
+<context>
+    <name>SpectroshaderView</name>
+    <message>
+        <location filename="../../qml/SpectroshaderView.qml" line="+287"/>
+        <source>Frequency</source>
+        <translation>周波数</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,19 @@ factor</translation>
     </message>
 </context>
 <context>
+    <name>OscilloscopeView</name>
+    <message>
+        <location filename="../../qml/OscilloscopeView.qml" line="+347"/>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>PMonitorWarning</name>
     <message>
         <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
@@ -460,6 +473,14 @@ vermogensmonitoruitgang</translation>
         <location line="+0"/>
         <source>Double</source>
         <translation>Dubbel</translation>
+    </message>
+</context>
+<context>
+    <name>SpectroshaderView</name>
+    <message>
+        <location filename="../../qml/SpectroshaderView.qml" line="+287"/>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,19 @@ faktor</translation>
     </message>
 </context>
 <context>
+    <name>OscilloscopeView</name>
+    <message>
+        <location filename="../../qml/OscilloscopeView.qml" line="+347"/>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>PMonitorWarning</name>
     <message>
         <location filename="../../qml/SideBar/PMonitorWarning.qml" line="+45"/>
@@ -460,6 +473,14 @@ effektmonitorutgång</translation>
         <location line="+0"/>
         <source>Double</source>
         <translation>Dubbel</translation>
+    </message>
+</context>
+<context>
+    <name>SpectroshaderView</name>
+    <message>
+        <location filename="../../qml/SpectroshaderView.qml" line="+287"/>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
     </message>
 </context>
 <context>
