@@ -178,6 +178,9 @@ TestCase {
         var h2 = PlotWindow.contentSize(3, 1, 600)
         var contentY = PlotWindow.offsetForCentre(f, h2, 600)
         fuzzyCompare(PlotWindow.y0(contentY, 1, 600, 2) + 0.5, 0.5, 1e-12)
+        // A view not laid out yet still gives a window of numbers.
+        compare(PlotWindow.x0(0, 1, 0, 0), 0)
+        compare(PlotWindow.y0(0, 1.5, 0, 2), 0.5)
         // No usable span: the content stays as large as the view.
         compare(PlotWindow.contentSize(3, 0, 600), 600)
         compare(PlotWindow.contentSize(3, NaN, 600), 600)
