@@ -234,6 +234,10 @@ Item {
 
             buff: buff
             buffptr: 2
+            rate: window.src.rate > 0 ? window.src.rate : 0
+            trigger: triggerer
+            units: datam.units
+            unitsdescription: datam.unitsdescription
             Layout.fillHeight: true
             Layout.maximumWidth: sidebar.x + 50
             oscilloshader.paintMode: 3
@@ -247,6 +251,8 @@ Item {
 
             height: window.height / 2
             Layout.maximumWidth: sidebar.x + 50
+            rate: window.src.rate > 0 ? window.src.rate : 0
+            units: datam.units
             spectroshader.paintMode: 3
             spectroshader.persist: 5
             spectroshader.singlesided: true

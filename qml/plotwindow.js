@@ -22,14 +22,19 @@ function contentSize(range, span, viewSize) {
     return usable(size) && size > 0 ? size : viewSize
 }
 
-// The data value at the view's left edge.
+// The data value at the view's left edge. A view not yet laid out (no
+// width) shows the content's start: a window that is not a number would
+// leave the axes without ticks until the next pan.
 function x0(contentX, dx, width, xmin) {
-    return contentX * dx / width + xmin
+    var v = contentX * dx / width + xmin
+    return usable(v) ? v : xmin
 }
 
-// The data value at the view's bottom edge.
+// The data value at the view's bottom edge; the top of the range less the
+// span while the view has no height.
 function y0(contentY, dy, height, ymax) {
-    return ymax - (dy / height) * (height + contentY)
+    var v = ymax - (dy / height) * (height + contentY)
+    return usable(v) ? v : ymax - dy
 }
 
 // The fraction of the content at the view's centre.
@@ -136,6 +141,13 @@ function pinchSpan(initial, scale, angle, horizontal) {
 
 function clampSpan(span, minimum, maximum) {
     return Math.max(minimum, Math.min(maximum, span))
+}
+
+// The sweep size while a pinch runs: whole samples, at least one and no more
+// than the buffer holds, but not yet held to the wheel's bounds.
+function pinchSweep(initial, scale, angle, capacity) {
+    var q = pinchSpan(initial, scale, angle, true)
+    return clampSweep(q, sweepBounds(1, Infinity, capacity))
 }
 
 // The sweep size at the end of a pinch; the left-edge time is not rescaled.

@@ -106,11 +106,13 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
     const QRect window = PnpWindow::initialGeometry(screen->geometry().size());
     // The plot areas, left of the side bar's buttons: the oscilloscope above
     // the split in the middle, the spectrum's trace in the band below the
-    // top of its view.
-    const QRect scope(window.x() + 10, window.y() + 10, window.width() - 80,
-                      window.height() / 2 - 20);
-    const QRect spectrum(window.x() + 10, window.y() + window.height() / 2 + 60,
-                         window.width() - 80, window.height() / 4);
+    // top of its view. Both keep clear of the axes, their labels and buttons
+    // (the left 110 px, the bottom 80 px, the time buttons at the right) and
+    // of the warnings along the top.
+    const QRect scope(window.x() + 110, window.y() + 60, window.width() - 290,
+                      window.height() / 2 - 140);
+    const QRect spectrum(window.x() + 110, window.y() + window.height() / 2 + 100,
+                         window.width() - 290, window.height() / 4);
 
     const QRect buttons(window.right() - 50, window.y(), 50, 350);
     // The main view drawn over the splash: the plots' dark ground, and no

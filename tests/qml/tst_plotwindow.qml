@@ -138,6 +138,23 @@ TestCase {
                      data.span, 1e-9)
     }
 
+    // While the fingers move the sweep is whole samples, one at least and no
+    // more than the buffer holds, though the wheel's bounds wait for the end.
+    function test_pinchSweep_data() {
+        return [
+            { tag: "spread 2x, whole samples", initial: 1001, scale: 2, capacity: 0, result: 501 },
+            { tag: "below the wheel's minimum", initial: 20, scale: 4, capacity: 0, result: 5 },
+            { tag: "never below one sample", initial: 20, scale: 1000, capacity: 0, result: 1 },
+            { tag: "beyond 400000", initial: 300000, scale: 0.5, capacity: 0, result: 600000 },
+            { tag: "never beyond the buffer", initial: 300000, scale: 0.1, capacity: 1000000,
+              result: 1000000 },
+            { tag: "no scale keeps the size", initial: 3000, scale: 0, capacity: 0, result: 3000 },
+        ]
+    }
+    function test_pinchSweep(data) {
+        compare(PlotWindow.pinchSweep(data.initial, data.scale, 0, data.capacity), data.result)
+    }
+
     function test_pinchFinishSweep_data() {
         return [
             { size: 3.2, capacity: 0, result: 10 }, { size: 1e7, capacity: 0, result: 400000 },
@@ -161,6 +178,9 @@ TestCase {
         var h2 = PlotWindow.contentSize(3, 1, 600)
         var contentY = PlotWindow.offsetForCentre(f, h2, 600)
         fuzzyCompare(PlotWindow.y0(contentY, 1, 600, 2) + 0.5, 0.5, 1e-12)
+        // A view not laid out yet still gives a window of numbers.
+        compare(PlotWindow.x0(0, 1, 0, 0), 0)
+        compare(PlotWindow.y0(0, 1.5, 0, 2), 0.5)
         // No usable span: the content stays as large as the view.
         compare(PlotWindow.contentSize(3, 0, 600), 600)
         compare(PlotWindow.contentSize(3, NaN, 600), 600)
