@@ -317,6 +317,8 @@ std::vector<std::string> cutTexts(QQuickItem* panel, int* shown = nullptr)
                           ")");
     }
     return cut;
+}
+
 // Evaluates a script in the main view's own context, where its ids are names.
 QVariant evaluate(QQuickItem* root, const QString& script)
 {
@@ -574,6 +576,8 @@ TEST_F(MainView, TheUpdateCheckComparesTheConnectedDetectorsFirmware)
     fromAnotherThread([&] { backend->unplug(detector); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->property("visible").toBool(); }, kBound));
     EXPECT_FALSE(bar->property("newFirmwareAvailable").toBool());
+}
+
 // Both plot views on a live detector: the wheel over the time strip sets the
 // sweep size within its bounds, over the value strip the visible span, over
 // the plot nothing; a drag pans; cursors read what the plot shows there.
