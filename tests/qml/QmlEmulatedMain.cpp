@@ -1,12 +1,17 @@
 // Qt Quick Tests that drive the engine's device source on the emulated
-// detectors that TESSIVANE_EMULATOR describes.
+// detectors that TESSIVANE_EMULATOR describes, with the program's own types:
+// buffers, trigger and plot items, drawn with OpenGL 3.3 core as in the
+// program.
 #include <QCoreApplication>
+#include <QDir>
 #include <QObject>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QSurfaceFormat>
 #include <QtQml>
 #include <QtQuickTest>
 
-#include "OVSource.h"
+#include "QmlTypes.h"
 
 class Setup : public QObject {
     Q_OBJECT
@@ -16,7 +21,22 @@ public slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Orvantec Inc."));
         QCoreApplication::setApplicationName(QStringLiteral("Tessivane"));
-        qmlRegisterType<OVSource>("Tessiv", 1, 0, "OVSource");
+        QSurfaceFormat format;
+        format.setVersion(3, 3);
+        format.setDepthBufferSize(24);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        QSurfaceFormat::setDefaultFormat(format);
+        registerQmlTypes();
+    }
+
+    // Where a test leaves files for an outside reader (NumPy, SciPy): the
+    // folder in TESSIVANE_TEST_OUTPUT, else the temporary folder.
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        QString folder = qEnvironmentVariable("TESSIVANE_TEST_OUTPUT");
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        engine->rootContext()->setContextProperty(QStringLiteral("testOutputFolder"), folder);
     }
 };
 
