@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AutoSaveViewForm</name>
+    <message>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+51"/>
+        <source>Filename template</source>
+        <translation>Plantilla de nombre</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eg. </source>
+        <translation>p. ej. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Choose auto-save directory</source>
+        <translation>Elegir carpeta de guardado automático</translation>
+    </message>
+</context>
+<context>
     <name>AxisButtons</name>
     <message>
         <location filename="../../qml/AxisButtons.qml" line="+147"/>
@@ -321,6 +344,176 @@ submuestreo</translation>
         <location line="+20"/>
         <source>Licenses</source>
         <translation>Licencias</translation>
+    </message>
+</context>
+<context>
+    <name>OscTab</name>
+    <message>
+        <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>
+        <source>Photodiode</source>
+        <translation>Fotodiodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>Trig</source>
+        <translation>Trig</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Signal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <location line="+10"/>
+        <location line="+147"/>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+37"/>
+        <source>Sweep memory</source>
+        <translation>Memoria de barridos</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Sweep size
+(seconds)</source>
+        <translation>Tamaño de barrido
+(segundos)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweep size
+(samples)</source>
+        <translation>Tamaño de barrido
+(muestras)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Total memory
+(bytes)</source>
+        <translation>Memoria total
+(bytes)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save sweeps</source>
+        <translation>Guardar barridos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sweep fill</source>
+        <translation>Barridos llenos</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plotting mode: </source>
+        <translation>Modo de trazado: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trigger</source>
+        <translation>Disparo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Slope edge</source>
+        <translation>Flanco</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rising</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Falling</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Enable trigger</source>
+        <translation>Activar disparo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig delay:</source>
+        <translation>Retardo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig value:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Arm time
+(seconds)</source>
+        <translation>Tiempo de armado
+(segundos)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arm time
+(Samples)</source>
+        <translation>Tiempo de armado
+(muestras)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Trigger now</source>
+        <translation>Disparar ahora</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hide trigger
+cursor</source>
+        <translation>Ocultar cursor
+de disparo</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Choose save location</source>
+        <translation>Elegir ubicación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>Binario de NumPy (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>Binario de MATLAB (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Binario sin formato (*.raw)</translation>
     </message>
 </context>
 <context>

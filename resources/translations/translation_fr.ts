@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AutoSaveViewForm</name>
+    <message>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+51"/>
+        <source>Filename template</source>
+        <translation>Modèle de nom de fichier</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eg. </source>
+        <translation>p. ex. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Choose auto-save directory</source>
+        <translation>Choisir le dossier d'enregistrement automatique</translation>
+    </message>
+</context>
+<context>
     <name>AxisButtons</name>
     <message>
         <location filename="../../qml/AxisButtons.qml" line="+147"/>
@@ -321,6 +344,176 @@ sous-échantillonnage</translation>
         <location line="+20"/>
         <source>Licenses</source>
         <translation>Licences</translation>
+    </message>
+</context>
+<context>
+    <name>OscTab</name>
+    <message>
+        <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>
+        <source>Photodiode</source>
+        <translation>Photodiode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>Trig</source>
+        <translation>Trig</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <location line="+10"/>
+        <location line="+147"/>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+37"/>
+        <source>Sweep memory</source>
+        <translation>Mémoire de balayages</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Sweep size
+(seconds)</source>
+        <translation>Taille du balayage
+(secondes)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweep size
+(samples)</source>
+        <translation>Taille du balayage
+(échantillons)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Total memory
+(bytes)</source>
+        <translation>Mémoire totale
+(octets)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save sweeps</source>
+        <translation>Enregistrer les balayages</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sweep fill</source>
+        <translation>Remplissage des balayages</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plotting mode: </source>
+        <translation>Mode de tracé : </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Slope edge</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rising</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Falling</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Enable trigger</source>
+        <translation>Activer le déclenchement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig delay:</source>
+        <translation>Retard :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig value:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Arm time
+(seconds)</source>
+        <translation>Temps d'armement
+(secondes)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arm time
+(Samples)</source>
+        <translation>Temps d'armement
+(échantillons)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Trigger now</source>
+        <translation>Déclencher maintenant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hide trigger
+cursor</source>
+        <translation>Masquer le curseur
+de déclenchement</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Choose save location</source>
+        <translation>Choisir l'emplacement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>Binaire NumPy (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>Binaire MATLAB (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Binaire brut (*.raw)</translation>
     </message>
 </context>
 <context>

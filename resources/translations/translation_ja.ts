@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AutoSaveViewForm</name>
+    <message>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+51"/>
+        <source>Filename template</source>
+        <translation>ファイル名テンプレート</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eg. </source>
+        <translation>例: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save location</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Choose auto-save directory</source>
+        <translation>自動保存フォルダを選択</translation>
+    </message>
+</context>
+<context>
     <name>AxisButtons</name>
     <message>
         <location filename="../../qml/AxisButtons.qml" line="+147"/>
@@ -321,6 +344,176 @@ factor</source>
         <location line="+20"/>
         <source>Licenses</source>
         <translation>ライセンス</translation>
+    </message>
+</context>
+<context>
+    <name>OscTab</name>
+    <message>
+        <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>
+        <source>Photodiode</source>
+        <translation>フォトダイオード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>Trig</source>
+        <translation>Trig</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <location line="+10"/>
+        <location line="+147"/>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+37"/>
+        <source>Sweep memory</source>
+        <translation>掃引メモリ</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Sweep size
+(seconds)</source>
+        <translation>掃引長
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweep size
+(samples)</source>
+        <translation>掃引長
+(サンプル)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Total memory
+(bytes)</source>
+        <translation>総メモリ
+(バイト)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save sweeps</source>
+        <translation>掃引を保存</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sweep fill</source>
+        <translation>掃引の充填</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plotting mode: </source>
+        <translation>描画モード: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lines</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trigger</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Slope edge</source>
+        <translation>エッジ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rising</source>
+        <translation>立ち上がり</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Falling</source>
+        <translation>立ち下がり</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Enable trigger</source>
+        <translation>トリガーを有効化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig delay:</source>
+        <translation>トリガー遅延:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig value:</source>
+        <translation>トリガー値:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Arm time
+(seconds)</source>
+        <translation>アーム時間
+(秒)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arm time
+(Samples)</source>
+        <translation>アーム時間
+(サンプル)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Trigger now</source>
+        <translation>今すぐトリガー</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hide trigger
+cursor</source>
+        <translation>トリガーカーソル
+を隠す</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Choose save location</source>
+        <translation>保存先を選択</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy バイナリ (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB バイナリ (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>生バイナリ (*.raw)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AutoSaveViewForm</name>
+    <message>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+51"/>
+        <source>Filename template</source>
+        <translation>파일 이름 템플릿</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eg. </source>
+        <translation>예: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save location</source>
+        <translation>저장 위치</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Choose auto-save directory</source>
+        <translation>자동 저장 폴더 선택</translation>
+    </message>
+</context>
+<context>
     <name>AxisButtons</name>
     <message>
         <location filename="../../qml/AxisButtons.qml" line="+147"/>
@@ -321,6 +344,176 @@ factor</source>
         <location line="+20"/>
         <source>Licenses</source>
         <translation>라이선스</translation>
+    </message>
+</context>
+<context>
+    <name>OscTab</name>
+    <message>
+        <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>
+        <source>Photodiode</source>
+        <translation>포토다이오드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>Trig</source>
+        <translation>Trig</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Signal</source>
+        <translation>신호</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <location line="+10"/>
+        <location line="+147"/>
+        <source>Source</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+37"/>
+        <source>Sweep memory</source>
+        <translation>스윕 메모리</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Sweep size
+(seconds)</source>
+        <translation>스윕 크기
+(초)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweep size
+(samples)</source>
+        <translation>스윕 크기
+(샘플)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Total memory
+(bytes)</source>
+        <translation>전체 메모리
+(바이트)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save sweeps</source>
+        <translation>스윕 저장</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sweep fill</source>
+        <translation>스윕 채움</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plotting mode: </source>
+        <translation>표시 방식: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lines</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>점</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trigger</source>
+        <translation>트리거</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Slope edge</source>
+        <translation>에지</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rising</source>
+        <translation>상승</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Falling</source>
+        <translation>하강</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Enable trigger</source>
+        <translation>트리거 사용</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig delay:</source>
+        <translation>트리거 지연:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig value:</source>
+        <translation>트리거 값:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Arm time
+(seconds)</source>
+        <translation>대기 시간
+(초)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arm time
+(Samples)</source>
+        <translation>대기 시간
+(샘플)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Trigger now</source>
+        <translation>지금 트리거</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hide trigger
+cursor</source>
+        <translation>트리거 커서
+숨기기</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Choose save location</source>
+        <translation>저장 위치 선택</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy 바이너리 (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB 바이너리 (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>원시 바이너리 (*.raw)</translation>
     </message>
 </context>
 <context>

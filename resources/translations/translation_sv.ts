@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>AutoSaveViewForm</name>
+    <message>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+51"/>
+        <source>Filename template</source>
+        <translation>Mall för filnamn</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eg. </source>
+        <translation>t.ex. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save location</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Choose auto-save directory</source>
+        <translation>Välj mapp för automatisk sparning</translation>
+    </message>
+</context>
+<context>
     <name>AxisButtons</name>
     <message>
         <location filename="../../qml/AxisButtons.qml" line="+147"/>
@@ -321,6 +344,176 @@ faktor</translation>
         <location line="+20"/>
         <source>Licenses</source>
         <translation>Licenser</translation>
+    </message>
+</context>
+<context>
+    <name>OscTab</name>
+    <message>
+        <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>
+        <source>Photodiode</source>
+        <translation>Fotodiod</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>Trig</source>
+        <translation>Trig</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <location line="+10"/>
+        <location line="+147"/>
+        <source>Source</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+37"/>
+        <source>Sweep memory</source>
+        <translation>Svepminne</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Sweep size
+(seconds)</source>
+        <translation>Svepstorlek
+(sekunder)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sweep size
+(samples)</source>
+        <translation>Svepstorlek
+(sampel)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Total memory
+(bytes)</source>
+        <translation>Totalt minne
+(byte)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Save sweeps</source>
+        <translation>Spara svep</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sweep fill</source>
+        <translation>Svepfyllnad</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plotting mode: </source>
+        <translation>Ritläge: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>Punkter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Slope edge</source>
+        <translation>Flank</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rising</source>
+        <translation>Stigande</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Falling</source>
+        <translation>Fallande</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Enable trigger</source>
+        <translation>Aktivera trigger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig delay:</source>
+        <translation>Triggerfördröjning:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trig value:</source>
+        <translation>Triggervärde:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Arm time
+(seconds)</source>
+        <translation>Armeringstid
+(sekunder)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arm time
+(Samples)</source>
+        <translation>Armeringstid
+(sampel)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Trigger now</source>
+        <translation>Trigga nu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hide trigger
+cursor</source>
+        <translation>Dölj
+triggermarkör</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Choose save location</source>
+        <translation>Välj var filen sparas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numpy binary (*.npy)</source>
+        <translation>NumPy-binärfil (*.npy)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MATLAB binary (*.mat)</source>
+        <translation>MATLAB-binärfil (*.mat)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text file (*.txt)</source>
+        <translation>Textfil (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw binary (*.raw)</source>
+        <translation>Rå binärfil (*.raw)</translation>
     </message>
 </context>
 <context>
