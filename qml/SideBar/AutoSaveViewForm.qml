@@ -23,6 +23,9 @@ GroupBox {
         folderDialog.open()
     }
 
+    // The folder dialog is a second child: the box takes its size from the grid.
+    contentWidth: grid.implicitWidth
+    contentHeight: grid.implicitHeight
     label: RowLayout {
         width: autoSaveViewForm.availableWidth
         x: autoSaveViewForm.leftPadding
@@ -42,6 +45,8 @@ GroupBox {
     }
 
     GridLayout {
+        id: grid
+
         anchors.fill: parent
         columns: 2
         columnSpacing: 0
