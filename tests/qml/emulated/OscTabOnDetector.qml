@@ -480,7 +480,8 @@ Item {
             oscTab.triggerRow.cursor_visible = true
             verify(triggerer.enabled)
             play()
-            tryVerify(function() { return trigBuff.getSize(1) > 2000 }, 10000)
+            // Ten sweeps' worth written, none drawn.
+            tryVerify(function() { return trigBuff.getAbsolutePosition(0) > 2000 }, 10000)
             compare(oscilloshader.nfilled, 0)
             // Each forced trigger starts one sweep; the fill counts those
             // before the one being drawn.
