@@ -51,20 +51,10 @@ Item {
         tabNumber: playTab.tabNumber + 1
     }
 
-    // The Oscilloscope, Spectrum and Cursor tabs: their buttons and panels,
-    // until their contents take these places.
-    Tab {
+    OscTab {
         id: oscTab
 
         tabNumber: dataTab.tabNumber + 1
-        url: "qrc:/qml/icons/sine_wave_1.png"
-
-        Rectangle {
-            x: 50
-            width: 300
-            height: parent.height
-            color: oscTab.defaultButtonColor
-        }
     }
 
     SpectrumTab {

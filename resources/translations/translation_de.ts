@@ -723,4 +723,158 @@ Spektrum</translation>
             <translation>Frequenz</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>Dateinamen-Vorlage</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>z. B. </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>Speicherort</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>Ordner für automatisches Speichern wählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>Photodiode</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Quelle</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>Sweep-Speicher</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>Sweep-Länge
+(Sekunden)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>Sweep-Länge
+(Abtastwerte)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>Gesamtspeicher
+(Bytes)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>Sweeps speichern</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>Sweep-Füllstand</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>Darstellung: </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Linien</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Trigger</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>Flanke</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>Steigend</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>Fallend</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>Trigger aktivieren</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>Trig-Verzögerung:</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>Trig-Wert:</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>Scharfschaltzeit
+(Sekunden)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>Scharfschaltzeit
+(Abtastwerte)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>Jetzt auslösen</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>Trigger-Cursor
+ausblenden</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>Speicherort wählen</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>NumPy-Binärdatei (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>MATLAB-Binärdatei (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>Textdatei (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>Rohdaten (*.raw)</translation>
+        </message>
+    </context>
 </TS>

@@ -723,4 +723,158 @@ espectro</translation>
             <translation>Frecuencia</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>Plantilla de nombre</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>p. ej. </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>Ubicación</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>Elegir carpeta de guardado automático</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>Fotodiodo</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Señal</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>Memoria de barridos</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>Tamaño de barrido
+(segundos)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>Tamaño de barrido
+(muestras)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>Memoria total
+(bytes)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>Guardar barridos</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>Barridos llenos</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>Modo de trazado: </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Líneas</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Disparo</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>Flanco</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>Descendente</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>Activar disparo</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>Retardo:</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>Nivel:</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>Tiempo de armado
+(segundos)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>Tiempo de armado
+(muestras)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>Disparar ahora</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>Ocultar cursor
+de disparo</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>Elegir ubicación</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>Binario de NumPy (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>Binario de MATLAB (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>Archivo de texto (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>Binario sin formato (*.raw)</translation>
+        </message>
+    </context>
 </TS>

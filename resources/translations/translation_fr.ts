@@ -723,4 +723,158 @@ spectre</translation>
             <translation>Fréquence</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>Modèle de nom de fichier</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>p. ex. </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>Emplacement</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>Choisir le dossier d'enregistrement automatique</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>Photodiode</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>Mémoire de balayages</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>Taille du balayage
+(secondes)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>Taille du balayage
+(échantillons)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>Mémoire totale
+(octets)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>Enregistrer les balayages</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>Remplissage des balayages</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>Mode de tracé : </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Lignes</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Déclenchement</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>Front</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>Descendant</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>Activer le déclenchement</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>Retard :</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>Niveau :</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>Temps d'armement
+(secondes)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>Temps d'armement
+(échantillons)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>Déclencher maintenant</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>Masquer le curseur
+de déclenchement</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>Choisir l'emplacement</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>Binaire NumPy (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>Binaire MATLAB (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>Fichier texte (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>Binaire brut (*.raw)</translation>
+        </message>
+    </context>
 </TS>

@@ -723,4 +723,158 @@ spectrum</source>
             <translation>周波数</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>ファイル名テンプレート</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>例: </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>保存先</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>自動保存フォルダを選択</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>フォトダイオード</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>ソース</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>掃引メモリ</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>掃引長
+(秒)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>掃引長
+(サンプル)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>総メモリ
+(バイト)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>掃引を保存</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>掃引の充填</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>描画モード: </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>線</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>点</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>トリガー</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>エッジ</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>立ち上がり</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>立ち下がり</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>トリガーを有効化</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>トリガー遅延:</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>トリガー値:</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>アーム時間
+(秒)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>アーム時間
+(サンプル)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>今すぐトリガー</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>トリガーカーソル
+を隠す</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>保存先を選択</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>NumPy バイナリ (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>MATLAB バイナリ (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>テキストファイル (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>生バイナリ (*.raw)</translation>
+        </message>
+    </context>
 </TS>

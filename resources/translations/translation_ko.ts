@@ -723,4 +723,158 @@ spectrum</source>
             <translation>주파수</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>파일 이름 템플릿</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>예: </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>저장 위치</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>자동 저장 폴더 선택</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>포토다이오드</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>신호</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>소스</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>스윕 메모리</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>스윕 크기
+(초)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>스윕 크기
+(샘플)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>전체 메모리
+(바이트)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>스윕 저장</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>스윕 채움</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>표시 방식: </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>선</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>점</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>트리거</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>에지</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>상승</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>하강</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>트리거 사용</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>트리거 지연:</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>트리거 값:</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>대기 시간
+(초)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>대기 시간
+(샘플)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>지금 트리거</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>트리거 커서
+숨기기</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>저장 위치 선택</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>NumPy 바이너리 (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>MATLAB 바이너리 (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>텍스트 파일 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>원시 바이너리 (*.raw)</translation>
+        </message>
+    </context>
 </TS>

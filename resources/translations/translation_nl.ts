@@ -723,4 +723,158 @@ spectrum</translation>
             <translation>Frequentie</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>Sjabloon voor bestandsnaam</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>bijv. </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>Opslaglocatie</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>Map voor automatisch opslaan kiezen</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>Fotodiode</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signaal</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Bron</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>Sweepgeheugen</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>Sweepgrootte
+(seconden)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>Sweepgrootte
+(samples)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>Totaal geheugen
+(bytes)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>Sweeps opslaan</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>Sweepvulling</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>Tekenmodus: </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Lijnen</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Punten</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Trigger</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>Flank</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>Stijgend</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>Dalend</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>Trigger inschakelen</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>Triggervertraging:</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>Triggerwaarde:</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>Wapentijd
+(seconden)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>Wapentijd
+(samples)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>Nu triggeren</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>Triggercursor
+verbergen</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>Opslaglocatie kiezen</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>NumPy-binair (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>MATLAB-binair (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>Tekstbestand (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>Ruwe binaire data (*.raw)</translation>
+        </message>
+    </context>
 </TS>

@@ -723,4 +723,158 @@ spektrum</translation>
             <translation>Frekvens</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>Mall för filnamn</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>t.ex. </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>Plats</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>Välj mapp för automatisk sparning</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>Fotodiod</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Källa</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>Svepminne</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>Svepstorlek
+(sekunder)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>Svepstorlek
+(sampel)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>Totalt minne
+(byte)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>Spara svep</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>Svepfyllnad</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>Ritläge: </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Linjer</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Punkter</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Trigger</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>Flank</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>Stigande</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>Fallande</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>Aktivera trigger</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>Triggerfördröjning:</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>Triggervärde:</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>Armeringstid
+(sekunder)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>Armeringstid
+(sampel)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>Trigga nu</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>Dölj
+triggermarkör</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>Välj var filen sparas</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>NumPy-binärfil (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>MATLAB-binärfil (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>Textfil (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>Rå binärfil (*.raw)</translation>
+        </message>
+    </context>
 </TS>

@@ -723,4 +723,158 @@ spectrum</source>
             <translation>频率</translation>
         </message>
     </context>
+    <context>
+        <name>AutoSaveViewForm</name>
+        <message>
+            <source>Filename template</source>
+            <translation>文件名模板</translation>
+        </message>
+        <message>
+            <source>eg. </source>
+            <translation>例如 </translation>
+        </message>
+        <message>
+            <source>Save location</source>
+            <translation>保存位置</translation>
+        </message>
+        <message>
+            <source>Choose auto-save directory</source>
+            <translation>选择自动保存文件夹</translation>
+        </message>
+    </context>
+    <context>
+        <name>OscTab</name>
+        <message>
+            <source>Photodiode</source>
+            <translation>光电二极管</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Sync</translation>
+        </message>
+        <message>
+            <source>Trig</source>
+            <translation>Trig</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>源</translation>
+        </message>
+        <message>
+            <source>Sweep memory</source>
+            <translation>扫描存储</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(seconds)</source>
+            <translation>扫描长度
+(秒)</translation>
+        </message>
+        <message>
+            <source>Sweep size
+(samples)</source>
+            <translation>扫描长度
+(采样点)</translation>
+        </message>
+        <message>
+            <source>Total memory
+(bytes)</source>
+            <translation>总内存
+(字节)</translation>
+        </message>
+        <message>
+            <source>Save sweeps</source>
+            <translation>保存扫描</translation>
+        </message>
+        <message>
+            <source>Sweep fill</source>
+            <translation>扫描填充</translation>
+        </message>
+        <message>
+            <source>Plotting mode: </source>
+            <translation>绘图模式: </translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>线</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>点</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>触发</translation>
+        </message>
+        <message>
+            <source>Slope edge</source>
+            <translation>边沿</translation>
+        </message>
+        <message>
+            <source>Rising</source>
+            <translation>上升</translation>
+        </message>
+        <message>
+            <source>Falling</source>
+            <translation>下降</translation>
+        </message>
+        <message>
+            <source>Enable trigger</source>
+            <translation>启用触发</translation>
+        </message>
+        <message>
+            <source>Trig delay:</source>
+            <translation>触发延迟:</translation>
+        </message>
+        <message>
+            <source>Trig value:</source>
+            <translation>触发值:</translation>
+        </message>
+        <message>
+            <source>Arm time
+(seconds)</source>
+            <translation>预备时间
+(秒)</translation>
+        </message>
+        <message>
+            <source>Arm time
+(Samples)</source>
+            <translation>预备时间
+(采样点)</translation>
+        </message>
+        <message>
+            <source>Trigger now</source>
+            <translation>立即触发</translation>
+        </message>
+        <message>
+            <source>Hide trigger
+cursor</source>
+            <translation>隐藏触发
+光标</translation>
+        </message>
+        <message>
+            <source>Choose save location</source>
+            <translation>选择保存位置</translation>
+        </message>
+        <message>
+            <source>Numpy binary (*.npy)</source>
+            <translation>NumPy 二进制 (*.npy)</translation>
+        </message>
+        <message>
+            <source>MATLAB binary (*.mat)</source>
+            <translation>MATLAB 二进制 (*.mat)</translation>
+        </message>
+        <message>
+            <source>Text file (*.txt)</source>
+            <translation>文本文件 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Raw binary (*.raw)</source>
+            <translation>原始二进制 (*.raw)</translation>
+        </message>
+    </context>
 </TS>

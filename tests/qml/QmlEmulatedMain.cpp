@@ -1,7 +1,9 @@
 // Qt Quick Tests that drive the engine's device source on the emulated
-// detectors that TESSIVANE_EMULATOR describes, with the engine's buffers, FFT
-// thread and spectrum plot as the program has them.
+// detectors that TESSIVANE_EMULATOR describes, with the program's own types:
+// buffers, trigger, FFT thread and plot items, drawn with OpenGL 3.3 core as
+// in the program.
 #include <QCoreApplication>
+#include <QDir>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -14,11 +16,7 @@
 #include <cstring>
 #include <memory>
 
-#include "MultiReadBuffer.h"
-#include "OVSource.h"
-#include "RFFTerFFTW.h"
-#include "RingBuffer.h"
-#include "Spectroshader.h"
+#include "QmlTypes.h"
 #include "transport/EmulatedBackend.h"
 
 // What the emulated detectors were told over their control endpoint: the
@@ -98,20 +96,18 @@ public slots:
         format.setDepthBufferSize(24);
         format.setProfile(QSurfaceFormat::CoreProfile);
         QSurfaceFormat::setDefaultFormat(format);
-        qmlRegisterType<OVSource>("Tessiv", 1, 0, "OVSource");
-        qmlRegisterType<RingBuffer>("Tessiv", 1, 0, "RingBuffer");
-        qmlRegisterType<MultiReadBuffer>("Tessiv", 1, 0, "MultiReadBuffer");
-        qmlRegisterType<RFFTerFFTW>("Tessiv", 1, 0, "RFFTer");
-        qmlRegisterType<Spectroshader>("Tessiv", 1, 0, "Spectroshader");
+        registerQmlTypes();
     }
 
-    // The folder into which a test writes files for an outside reader
-    // (TESSIVANE_TEST_OUTPUT; empty when not given).
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        engine->rootContext()->setContextProperty(
-            QStringLiteral("TEST_OUTPUT"), qEnvironmentVariable("TESSIVANE_TEST_OUTPUT"));
         engine->rootContext()->setContextProperty(QStringLiteral("emulatorLog"), new EmulatorLog(engine));
+        // Where a test leaves files for an outside reader (NumPy, SciPy): the
+        // folder in TESSIVANE_TEST_OUTPUT, else the temporary folder.
+        QString folder = qEnvironmentVariable("TESSIVANE_TEST_OUTPUT");
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        engine->rootContext()->setContextProperty(QStringLiteral("testOutputFolder"), folder);
     }
 };
 

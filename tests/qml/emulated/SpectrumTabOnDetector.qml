@@ -425,8 +425,6 @@ Item {
         // Two rows of a 10-Hz resolution bandwidth, saved in every format;
         // the script that runs this test reads them back.
         function test_save() {
-            if (TEST_OUTPUT === "")
-                skip("no folder for the files (TESSIVANE_TEST_OUTPUT)")
             typeInSpinBox(spectrumTab.rowsBox, "2")
             type(spectrumTab.bandwidthField, "10")
             compare(datam.ftsize, 102400)
@@ -440,7 +438,7 @@ Item {
             savedSpy.clear()
             var suffixes = [".npy", ".mat", ".txt", ".raw"]
             for (var i = 0; i < suffixes.length; ++i) {
-                spectrumTab.fileDialog.fileUrl = "file://" + TEST_OUTPUT + "/spectra" + suffixes[i]
+                spectrumTab.fileDialog.fileUrl = "file://" + testOutputFolder + "/spectra" + suffixes[i]
                 spectrumTab.fileDialog.accepted()
                 tryCompare(savedSpy, "count", i + 1, 5000)
                 verify(savedSpy.signalArguments[i][1], "saved " + savedSpy.signalArguments[i][0])
