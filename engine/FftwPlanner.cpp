@@ -185,6 +185,20 @@ std::mutex& lock()
     return state().planner;
 }
 
+std::string describe(const FftwPlans& plans)
+{
+    char* text = nullptr;
+    if (plans.type == 1 && plans.floatPlan)
+        text = fftwf_sprint_plan(plans.floatPlan);
+    else if (plans.type == 2 && plans.doublePlan)
+        text = fftw_sprint_plan(plans.doublePlan);
+    if (!text)
+        return {};
+    std::string result(text);
+    std::free(text);
+    return result;
+}
+
 const char* wisdomName(int type)
 {
     return type == 2 ? "fftw-wisdom-double" : "fftw-wisdom-float";

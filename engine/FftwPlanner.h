@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 /*
  * FFTW plans for the FFT thread: out-of-place real-to-complex forward
@@ -70,6 +71,10 @@ void release(FftwPlans& plans);
 
 /* Starts measuring plans for n points of type on the helper thread. */
 std::shared_ptr<FftwMeasurement> measure(int n, int type);
+
+/* FFTW's own description of the plans (to tell two plans apart); empty
+ * when there are none. */
+std::string describe(const FftwPlans& plans);
 
 /* The wisdom file for a type (1 float, 2 double). */
 const char* wisdomName(int type);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "FftwPlanner.h"
 #include "RFFTer.h"
@@ -41,6 +42,10 @@ public:
     /* True once the plans in use are measured ones (from wisdom or made in
      * the background); any thread. */
     bool measuredFT() const { return m_measured.load(std::memory_order_acquire); }
+
+    /* FFTW's description of the plan in use; for benchmarks, which call it
+     * once the measured plan is in (measuredFT()), when it no longer changes. */
+    std::string planText() const { return FftwPlanner::describe(m_plans); }
 
     /* FFTW's planner is not thread-safe: every plan made or destroyed in the
      * process goes through this lock. Executing a plan needs none. */

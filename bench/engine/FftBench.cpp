@@ -4,7 +4,9 @@
  * sample buffer full in frames of 10240, the FFT thread gathers and
  * transforms, and a consumer takes every spectrum. Both print their time
  * beside a bare FFTW transform of the same size measured in the same run
- * ("x_bare").
+ * ("x_bare": mean time against the bare transform's fastest window; the
+ * thread also "x_bare_cpu", CPU time against CPU time). speed_table times
+ * the thread and the bare transform alike.
  */
 #include <benchmark/benchmark.h>
 
@@ -23,14 +25,20 @@
 
 namespace {
 
-/* Seconds per bare transform, measured once per size and type. */
+/* The bare transform, measured once per size and type. */
+const MachineLimits::Transform& bareFigures(int n, int type)
+{
+    static std::map<std::pair<int, int>, MachineLimits::Transform> figures;
+    auto it = figures.find({n, type});
+    if (it == figures.end())
+        it = figures.emplace(std::make_pair(n, type), MachineLimits::bareTransformTimed(n, type, 1.0)).first;
+    return it->second;
+}
+
+/* Seconds per bare transform, fastest window. */
 double bare(int n, int type)
 {
-    static std::map<std::pair<int, int>, double> seconds;
-    auto it = seconds.find({n, type});
-    if (it == seconds.end())
-        it = seconds.emplace(std::make_pair(n, type), MachineLimits::bareTransform(n, type)).first;
-    return it->second;
+    return bareFigures(n, type).seconds;
 }
 
 
@@ -75,6 +83,8 @@ void Thread(benchmark::State& state)
     /* The measured plans first (the bare transform left them as wisdom). */
     rig.startMeasured();
     qint64 target = rig.produced();
+    const qint64 first = target;
+    const double cpu0 = rig.cpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         target += 1;
@@ -88,6 +98,11 @@ void Thread(benchmark::State& state)
     state.counters["transforms"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["transform_us"] = transform * 1e6;
     state.counters["x_bare"] = limit > 0 ? each / limit : 0;
+    /* CPU time against CPU time: what the thread spends, whatever else the
+     * machine runs (speed_table times both alike). */
+    const double cpu = (rig.cpuSeconds() - cpu0) / double(std::max<qint64>(1, rig.produced() - first));
+    const double bareCpu = bareFigures(n, sizeof(T) == 4 ? 1 : 2).cpuSeconds;
+    state.counters["x_bare_cpu"] = bareCpu > 0 ? cpu / bareCpu : 0;
 }
 BENCHMARK_TEMPLATE(Thread, float)->Arg(10240)->Arg(61440)->Arg(102 * 10240)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(Thread, double)->Arg(10240)->Arg(61440)->Arg(102 * 10240)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <pthread.h>
+#include <time.h>
 #include <vector>
 
 #include "RFFTerFFTW.h"
@@ -12,17 +14,26 @@
 
 /*
  * The FFT thread at full speed, for benchmarks: a writer keeps a 10 Mi
- * sample buffer full in frames of 10240 (the buffer is chained: the writer
- * waits for the FFT thread) and a consumer takes every spectrum. Both
- * helpers sleep when they have nothing to do, so they do not take the CPU
- * from the thread they measure. The FFT ring holds 12 frames rather than the
- * program's 3, so the thread does not wait for the consumer between its
+ * sample buffer in frames of 10240 ahead of the FFT thread (the buffer is
+ * chained: the writer waits for the FFT thread) and a consumer takes every
+ * spectrum. The writer stays at most kLead frames ahead, so the thread reads
+ * samples written shortly before, as it does behind the device source in
+ * the program, not samples a whole 40 MiB buffer old and long out of the
+ * caches.
+ * Both helpers sleep when they have nothing to do, so they do not take the
+ * CPU from the thread they measure. The FFT ring holds 12 frames rather than
+ * the program's 3, so the thread does not wait for the consumer between its
  * looks, while the ring stays about as warm in the caches.
  */
 template <typename T>
 class FftThreadRig {
 public:
     static constexpr int kFrame = 10240;
+    /* 256 frames: about 3 ms of the thread's work at 61440 float points, so a
+     * writer that wakes late on a busy machine still keeps it fed (with 64
+     * the thread went hungry and slept), while the samples it reads are a
+     * tenth of the sample buffer old rather than all of it. */
+    static constexpr qint64 kLead = 256;
 
     explicit FftThreadRig(int n) : m_n(n)
     {
@@ -37,6 +48,15 @@ public:
         fft.setFtdtype(type);
         fft.setFramesize(kFrame);
         fft.setFtsize(n);
+        QObject::connect(
+            &fft, &QThread::started, &fft,
+            [this] {
+                clockid_t clock;
+                if (pthread_getcpuclockid(pthread_self(), &clock) == 0)
+                    m_clock.store(clock);
+                m_hasClock.store(true);
+            },
+            Qt::DirectConnection);
         m_writer = std::thread([this] { write(); });
         m_consumer = std::thread([this] { consume(); });
     }
@@ -58,6 +78,15 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
+    /* CPU time the FFT thread has taken, seconds (0 before it started). */
+    double cpuSeconds() const
+    {
+        timespec t{};
+        if (!m_hasClock.load() || clock_gettime(m_clock.load(), &t) != 0)
+            return 0;
+        return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+    }
+
     /* Spectra committed so far. */
     qint64 produced() const { return m_spectra.absoluteBytePosition(0) / qint64(sizeof(T) * (m_n + 2)); }
 
@@ -71,7 +100,12 @@ private:
         std::vector<T> source(kFrame);
         for (int k = 0; k < kFrame; ++k)
             source[size_t(k)] = T(k % 100) * T(0.01);
+        const qint64 leadBytes = kLead * kFrame * qint64(sizeof(T));
         while (!m_stop.load(std::memory_order_relaxed)) {
+            if (m_samples.absoluteBytePosition(0) - m_samples.absoluteBytePosition(1) >= leadBytes) {
+                sleepBriefly();
+                continue;
+            }
             void* to = m_samples.requestFrame(0, kFrame);
             if (!to) {
                 sleepBriefly();
@@ -99,6 +133,8 @@ private:
     RingBuffer m_samples{int(sizeof(T))};
     RingBuffer m_spectra{int(sizeof(T))};
     std::atomic<bool> m_stop{false};
+    std::atomic<clockid_t> m_clock{};
+    std::atomic<bool> m_hasClock{false};
     std::thread m_writer;
     std::thread m_consumer;
 };

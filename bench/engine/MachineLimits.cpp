@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -109,11 +110,47 @@ double oneBiquad()
     return double(kSamples) * kPasses / s;
 }
 
-double bareTransform(int n, int type)
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+namespace {
+
+template <typename T, typename Plan, typename Execute>
+Transform timeWindows(int n, Plan plan, Execute execute, double seconds)
+{
+    auto in = aligned<T>(size_t(n));
+    auto out = aligned<T>(size_t(n) + 2);
+    for (int i = 0; i < n; ++i)
+        in.get()[i] = T(i % 1000) * T(1e-3);
+    Transform result;
+    double fastest = 1e30;
+    long count = 0;
+    const double cpu0 = threadCpuSeconds();
+    const auto t0 = Clock::now();
+    while (std::chrono::duration<double>(Clock::now() - t0).count() < seconds) {
+        const auto w0 = Clock::now();
+        for (int r = 0; r < kWindow; ++r)
+            execute(plan, in.get(), out.get());
+        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - w0).count());
+        count += kWindow;
+    }
+    result.seconds = fastest / kWindow;
+    result.cpuSeconds = (threadCpuSeconds() - cpu0) / double(std::max(1L, count));
+    g_sink = double(out.get()[n / 2]);
+    return result;
+}
+
+}  // namespace
+
+Transform bareTransformTimed(int n, int type, double seconds)
 {
     FftwPlans plans = FftwPlanner::make(n, type, true);
     if (!plans.valid())
-        return 0;
+        return {};
     if (!plans.measured) {
         std::fprintf(stderr, "measuring FFTW plans for %d points (once: kept as wisdom)...\n", n);
         auto measurement = FftwPlanner::measure(n, type);
@@ -125,29 +162,29 @@ double bareTransform(int n, int type)
             plans = measured;
         }
     }
-    const int repeats = std::max(2, (1 << 18) / n);
-    double s = 0;
-    if (type == 2) {
-        auto in = aligned<double>(size_t(n));
-        auto out = aligned<double>(size_t(n) + 2);
-        for (int i = 0; i < n; ++i)
-            in.get()[i] = double(i % 1000) * 1e-3;
-        s = best([&] {
-            for (int r = 0; r < repeats; ++r)
-                fftw_execute_dft_r2c(plans.doublePlan, in.get(), reinterpret_cast<fftw_complex*>(out.get()));
-        });
-    } else {
-        auto in = aligned<float>(size_t(n));
-        auto out = aligned<float>(size_t(n) + 2);
-        for (int i = 0; i < n; ++i)
-            in.get()[i] = float(i % 1000) * 1e-3f;
-        s = best([&] {
-            for (int r = 0; r < repeats; ++r)
-                fftwf_execute_dft_r2c(plans.floatPlan, in.get(), reinterpret_cast<fftwf_complex*>(out.get()));
-        });
-    }
+    Transform result;
+    if (type == 2)
+        result = timeWindows<double>(
+            n, plans.doublePlan,
+            [](fftw_plan p, double* in, double* out) {
+                fftw_execute_dft_r2c(p, in, reinterpret_cast<fftw_complex*>(out));
+            },
+            seconds);
+    else
+        result = timeWindows<float>(
+            n, plans.floatPlan,
+            [](fftwf_plan p, float* in, float* out) {
+                fftwf_execute_dft_r2c(p, in, reinterpret_cast<fftwf_complex*>(out));
+            },
+            seconds);
+    result.plan = FftwPlanner::describe(plans);
     FftwPlanner::release(plans);
-    return s / repeats;
+    return result;
+}
+
+double bareTransform(int n, int type)
+{
+    return bareTransformTimed(n, type, 1.0).seconds;
 }
 
 }  // namespace MachineLimits

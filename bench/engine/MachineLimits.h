@@ -8,6 +8,8 @@
  * the same run mean anything). Each limit is the best of many short
  * repetitions, as the figures compared with it should be.
  */
+#include <string>
+
 namespace MachineLimits {
 
 /* memcpy of 16 MiB (beyond the caches), bytes per second. */
@@ -20,10 +22,22 @@ double calibrationLoop();
  * second (its recurrence bounds every IIR filter mode). */
 double oneBiquad();
 /* A bare FFTW transform of n points (type 1 float, 2 double), out of place
- * between aligned arrays, with the plans the FFT thread ends up with
- * (measured, from wisdom): seconds per transform. Waits for the plans to be
- * measured when the wisdom lacks them. */
+ * from one 64-byte aligned array into another, both warm in the caches,
+ * with the plans the FFT thread ends up with (measured, from wisdom, the
+ * same flags). Timed like the FFT thread in the speed table: windows of
+ * kWindow transforms for the given seconds, the fastest window. Waits for
+ * the plans to be measured when the wisdom lacks them. */
+struct Transform {
+    double seconds = 0;     /* per transform, fastest window */
+    double cpuSeconds = 0;  /* CPU time per transform over all windows */
+    std::string plan;       /* FFTW's description of the plan */
+};
+constexpr int kWindow = 32;
+Transform bareTransformTimed(int n, int type, double seconds);
+/* Seconds per transform, fastest window over a second. */
 double bareTransform(int n, int type);
+/* CPU time of the calling thread, seconds. */
+double threadCpuSeconds();
 
 }  // namespace MachineLimits
 

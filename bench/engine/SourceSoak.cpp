@@ -6,9 +6,19 @@
 // figures and the CPU time the process spent per second of data; fails on
 // any data loss or dropped word.
 //
+// The 16 queued transfers hold 33 ms at 80 MS/s (and the detector's FIFO
+// 0.8 ms more): a source thread that does not run for longer loses words.
+// Beside the figures the soak prints the longest stall any processor showed
+// (a real-time thread pinned to each sleeps 2 ms at a time and notes how late
+// it woke): on a shared virtual machine a whole virtual processor can stop
+// for longer than the queue holds, which no thread of this program can ride
+// out; the soak still fails then.
+//
 //   source_soak [seconds]   (default 60)
 #include <QCoreApplication>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -18,7 +28,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "MultiReadBuffer.h"
 #include "OVSource.h"
@@ -36,6 +48,82 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
            1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
+
+/* Threads pinned one to each processor, at real-time priority when the
+ * process may; each sleeps 2 ms at a time and keeps the longest lateness. */
+class StallMonitor {
+public:
+    StallMonitor()
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+            return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &allowed))
+                m_threads.emplace_back([this, cpu] { watch(cpu); });
+    }
+    ~StallMonitor() { stop(); }
+    void stop()
+    {
+        m_stop = true;
+        for (std::thread& t : m_threads)
+            if (t.joinable())
+                t.join();
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_lates.insert(m_lates.end(), m_long.begin(), m_long.end());
+        m_long.clear();
+    }
+    double longest() const { return m_longest.load() * 1e-6; }
+    /* Stalls longer than the given seconds, on any processor. */
+    int over(double seconds) const
+    {
+        int count = 0;
+        for (long long late : m_lates)
+            count += late * 1e-6 > seconds;
+        return count;
+    }
+    int worstCpu() const { return m_worstCpu.load(); }
+    bool realTime() const { return m_realTime.load(); }
+
+private:
+    void watch(int cpu)
+    {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        pthread_setaffinity_np(pthread_self(), sizeof(one), &one);
+        sched_param param{};
+        param.sched_priority = sched_get_priority_min(SCHED_RR);
+        if (pthread_setschedparam(pthread_self(), SCHED_RR, &param) != 0)
+            m_realTime = false;
+        constexpr auto kNap = std::chrono::milliseconds(2);
+        while (!m_stop.load(std::memory_order_relaxed)) {
+            const auto t0 = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(kNap);
+            const auto late = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - t0 - kNap)
+                                  .count();
+            if (late > 10000) {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_long.push_back(late);
+            }
+            if (late > m_longest.load()) {
+                m_longest = late;
+                m_worstCpu = cpu;
+            }
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_lock;
+    std::vector<long long> m_long;  // stalls over 10 ms, microseconds; under m_lock
+    std::vector<long long> m_lates;  // the same, once stopped
+    std::atomic<bool> m_stop{false};
+    std::atomic<long long> m_longest{0};  // microseconds
+    std::atomic<int> m_worstCpu{-1};
+    std::atomic<bool> m_realTime{true};
+};
 
 }  // namespace
 
@@ -92,6 +180,7 @@ int main(int argc, char** argv)
     trigger.setEnabled(true);
     trigger.findTrigger();
 
+    StallMonitor stalls;
     const double cpu0 = cpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     fft.setRunning(true);
@@ -124,6 +213,7 @@ int main(int argc, char** argv)
     fft.join(5000);
     done = true;
     consumer.join();
+    stalls.stop();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double cpu = cpuSeconds() - cpu0;
 
@@ -148,6 +238,13 @@ int main(int argc, char** argv)
     std::printf("data loss count: %llu (detector buffer overflows: %llu)\n",
                 (unsigned long long)samples.datalossCount(),
                 (unsigned long long)backend->detectors()[0]->stream().overflows());
+    std::printf("words lost to the detector's FIFO: %llu\n",
+                (unsigned long long)backend->detectors()[0]->stream().overflowSamples());
+    const double queueSeconds = 16.0 * 16 * 10240 / 80e6;
+    std::printf("processor stalls longer than the queued transfers hold (%.1f ms): %d; longest %.1f ms "
+                "(processor %d; %s)\n",
+                queueSeconds * 1e3, stalls.over(queueSeconds), stalls.longest() * 1e3, stalls.worstCpu(),
+                stalls.realTime() ? "real-time monitors" : "monitors not real-time: includes run-queue waits");
     std::printf("irregular steps in the last %lld samples: %lld\n", (long long)check, (long long)gaps);
     std::printf("spectra taken: %lld (%.0f a second; %s plans at the end), triggers found: %lld\n",
                 (long long)spectraSeen.load(), double(spectraSeen.load()) / wall,

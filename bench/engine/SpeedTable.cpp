@@ -67,32 +67,59 @@ double streamPath(const char* mode)
     return 5120.0 * kBlocks / fastest;
 }
 
-/* Seconds per spectrum of the FFT thread at full speed (FftThreadRig). */
-template <typename T>
-double fftThread(int n, double seconds)
+/* The FFT thread at full speed (FftThreadRig) beside a bare transform,
+ * timed alike: windows of MachineLimits::kWindow spectra for the same
+ * seconds, the fastest window, and the CPU time per spectrum over all. */
+struct FftFigures {
+    MachineLimits::Transform bare;
+    double seconds = 0;     /* per spectrum, fastest window */
+    double cpuSeconds = 0;  /* FFT thread's CPU time per spectrum */
+    std::string plan;
+};
+
+double ratio(const FftFigures& f)
 {
+    return f.bare.seconds > 0 ? f.seconds / f.bare.seconds : 0;
+}
+
+template <typename T>
+FftFigures fftThread(int n, double seconds)
+{
+    FftFigures figures;
+    const int type = sizeof(T) == 4 ? 1 : 2;
+    figures.bare = MachineLimits::bareTransformTimed(n, type, seconds);
     FftThreadRig<T> rig(n);
     /* Measured plans first (from the wisdom the bare transform left). */
     rig.startMeasured();
+    figures.plan = rig.fft.planText();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    /* The best of many windows of 32 spectra, as the limits take their best;
-     * counted where the FFT thread commits them. */
     double best = 1e30;
-    qint64 last = rig.produced();
+    const qint64 first = rig.produced();
+    const double cpu0 = rig.cpuSeconds();
+    qint64 last = first;
     auto lastTime = Clock::now();
     const auto t0 = Clock::now();
     while (since(t0) < seconds) {
         std::this_thread::sleep_for(std::chrono::microseconds(50));
         const qint64 now = rig.produced();
-        if (now - last >= 32) {
+        if (now - last >= MachineLimits::kWindow) {
             best = std::min(best, since(lastTime) / double(now - last));
             last = now;
             lastTime = Clock::now();
         }
     }
-    std::printf("  %s: the last transform alone took %.1f us\n", sizeof(T) == 4 ? "float" : "double",
-                rig.fft.getTime() * 1e6);
-    return best < 1e30 ? best : 0;
+    figures.cpuSeconds = (rig.cpuSeconds() - cpu0) / double(std::max<qint64>(1, rig.produced() - first));
+    figures.seconds = best < 1e30 ? best : 0;
+    std::printf("  %s: bare %.1f us (CPU %.1f us); thread %.1f us per spectrum (CPU %.1f us; the last transform "
+                "alone %.1f us): %.2fx, CPU %.2fx\n",
+                type == 1 ? "float" : "double", figures.bare.seconds * 1e6, figures.bare.cpuSeconds * 1e6,
+                figures.seconds * 1e6, figures.cpuSeconds * 1e6, rig.fft.getTime() * 1e6, ratio(figures),
+                figures.bare.cpuSeconds > 0 ? figures.cpuSeconds / figures.bare.cpuSeconds : 0);
+    std::printf("    same FFTW plan in both: %s\n", figures.plan == figures.bare.plan && !figures.plan.empty()
+                                                         ? "yes"
+                                                         : ("NO: bare " + figures.bare.plan + ", thread " +
+                                                            figures.plan).c_str());
+    return figures;
 }
 
 /* Samples per second of the trigger search over a 10 Mi-sample backlog of
@@ -128,20 +155,45 @@ double byteTrigger(int signal)
     return double(kSamples) / fastest;
 }
 
+const char* const kFftComparison =
+    "FFT thread, 61440 points, taking every spectrum, beside a bare FFTW transform of the same size:\n"
+    "  both with the same measured plan (same flags, from the same wisdom), out of place from a 64-byte\n"
+    "  aligned array; timed alike, the fastest window of 32 spectra or transforms over 3 s each, and CPU\n"
+    "  time per spectrum over all. The thread's figure includes what the bare one leaves out: gathering\n"
+    "  the samples from the sample buffer, writing a ring of frames (one float frame in two is not\n"
+    "  16-byte aligned: transformed into an aligned spectrum and copied), the ring bookkeeping and waits.";
+
+void fftRows(const FftFigures& f, const FftFigures& d)
+{
+    for (const FftFigures* figures : {&f, &d})
+        std::printf("| FFT thread, 61440 points, %s | %.1f us | %.2fx the bare FFTW transform (%.1f us); CPU "
+                    "%.2fx | within 1.2x |\n",
+                    figures == &f ? "float" : "double", figures->seconds * 1e6, ratio(*figures),
+                    figures->bare.seconds * 1e6,
+                    figures->bare.cpuSeconds > 0 ? figures->cpuSeconds / figures->bare.cpuSeconds : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "fft") == 0) {
+        /* The FFT rows alone, for repeated runs. */
+        std::printf("%s\n", kFftComparison);
+        const FftFigures f = fftThread<float>(61440, 3.0);
+        const FftFigures d = fftThread<double>(61440, 3.0);
+        std::printf("\n| Path | Now | Beside this run's limit | Target |\n|---|---|---|---|\n");
+        fftRows(f, d);
+        return 0;
+    }
     std::printf("Limits of this machine, this run:\n");
     const double copy = MachineLimits::memoryCopy();
     const double calibration = MachineLimits::calibrationLoop();
     const double biquad = MachineLimits::oneBiquad();
-    const double bareFloat = MachineLimits::bareTransform(61440, 1);
-    const double bareDouble = MachineLimits::bareTransform(61440, 2);
     std::printf("  memory copy %.2f GB/s; u16-to-float calibration loop %.2f G words/s;\n"
-                "  one biquad section %.0f M samples/s; bare FFTW 61440 points: float %.1f us, double %.1f us\n\n",
-                copy * 1e-9, calibration * 1e-9, biquad * 1e-6, bareFloat * 1e6, bareDouble * 1e6);
+                "  one biquad section %.0f M samples/s\n\n",
+                copy * 1e-9, calibration * 1e-9, biquad * 1e-6);
 
     const double none = streamPath<float>("none");
     std::printf("Stream, whole per-block path (words/s; x real time; / one biquad):\n");
@@ -183,11 +235,9 @@ int main(int argc, char** argv)
     }
     dsp::set_baseline_only(false);
 
-    std::printf("\nFFT thread, 61440 points, taking every spectrum:\n");
-    const double threadFloat = fftThread<float>(61440, 3.0);
-    const double threadDouble = fftThread<double>(61440, 3.0);
-    std::printf("  float %.1f us per spectrum, double %.1f us\n", threadFloat * 1e6, threadDouble * 1e6);
-
+    std::printf("\n%s\n", kFftComparison);
+    const FftFigures fftFloat = fftThread<float>(61440, 3.0);
+    const FftFigures fftDouble = fftThread<double>(61440, 3.0);
     std::printf("\nLevel trigger on bytes, 10 Mi-sample backlog, no crossing:\n");
     double byteSlowest = 1e30;
     const char* signalNames[] = {"armed, waiting", "between levels", "noise"};
@@ -210,12 +260,7 @@ int main(int argc, char** argv)
         std::printf("| IIR modes through the stream, avx2+fma (slowest: %s) | %.0f M words/s | %.2fx real time; "
                     "%.2f of one biquad | more where the processor allows |\n",
                     slowestName[1].c_str(), slowest[1] * 1e-6, slowest[1] / kRealTime, slowest[1] / biquad);
-    std::printf("| FFT thread, 61440 points, float | %.1f us | %.2fx the bare FFTW transform (%.1f us) | within "
-                "1.2x |\n",
-                threadFloat * 1e6, threadFloat / bareFloat, bareFloat * 1e6);
-    std::printf("| FFT thread, 61440 points, double | %.1f us | %.2fx the bare FFTW transform (%.1f us) | within "
-                "1.2x |\n",
-                threadDouble * 1e6, threadDouble / bareDouble, bareDouble * 1e6);
+    fftRows(fftFloat, fftDouble);
     std::printf("| Level trigger on bytes (slowest signal) | %.2f G/s | %.2f of memory copy (%.2f GB/s) | at least "
                 "3 G/s |\n",
                 byteSlowest * 1e-9, byteSlowest / copy, copy * 1e-9);
