@@ -203,7 +203,7 @@ Tab {
                             text: qsTr("Source")
                         }
 
-                        ComboBox {
+                        FitComboBox {
                             id: portMode
 
                             Layout.fillWidth: true
@@ -228,7 +228,7 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        ComboBox {
+                        FitComboBox {
                             id: sweepSizeComboBox
 
                             Layout.preferredWidth: sweepGrid.width / 2
@@ -318,7 +318,7 @@ Tab {
                             text: qsTr("Plotting mode: ")
                         }
 
-                        ComboBox {
+                        FitComboBox {
                             id: paintMode
 
                             Layout.fillWidth: true
@@ -350,7 +350,7 @@ Tab {
                             text: qsTr("Source")
                         }
 
-                        ComboBox {
+                        FitComboBox {
                             id: triggerSource
 
                             Layout.fillWidth: true
@@ -368,9 +368,11 @@ Tab {
                             text: qsTr("Slope edge")
                         }
 
-                        ComboBox {
+                        FitComboBox {
                             id: slopeBox
 
+                            // Mirrors the trigger's slope, also after a change of language.
+                            keptIndex: -1
                             Layout.fillWidth: true
                             model: [qsTr("Rising"), qsTr("Falling")]
                             currentIndex: triggerer.risingedge ? 0 : 1
@@ -410,7 +412,7 @@ Tab {
                             onCenterCursor: oscTab.centreTriggerCursor()
                         }
 
-                        ComboBox {
+                        FitComboBox {
                             id: armetimeComboBox
 
                             Layout.preferredWidth: triggerGrid.width / 2
