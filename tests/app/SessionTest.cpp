@@ -322,6 +322,8 @@ print("ok")
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !source->property("running").toBool(); }, kBound));
     EXPECT_TRUE(quiet());
+    // Space acts as the run control only, also where a choice box has the focus.
+    EXPECT_FALSE(eval(infoTab, QStringLiteral("languageSelector.popup.visible")).toBool());
     const QImage shot = window->grabWindow();
     EXPECT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/session.png")));
