@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <atomic>
+
 #include "ProgramRig.h"
 
 namespace {
@@ -126,6 +128,19 @@ protected:
         EXPECT_EQ(box->property("currentIndex").toInt(), index);
     }
 
+    // Starts the oscilloscope's count of filled sweeps again. The plot takes
+    // the request at a frame's sync, after reading out its count: nfilled
+    // counts from the reset once three more frames are out.
+    void restartFill(QObject* osc)
+    {
+        std::atomic<int> frames{0};
+        const QMetaObject::Connection counting = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
+        QMetaObject::invokeMethod(osc, "resetFill");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 3; }, kBound));
+        QObject::disconnect(counting);
+    }
+
     // Reads a saved file with NumPy/SciPy; the script prints its findings.
     static QString readWithPython(const QString& script)
     {
@@ -146,12 +161,14 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     ASSERT_TRUE(folder.isValid());
     // The language chosen is kept between runs: in this run's own settings.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
-    // A sine locked to the sync input: sweeps triggered on its edges are alike.
+    // A sine locked to the sync input: sweeps triggered on its edges are
+    // alike. Its period is a power of two samples, which the emulator's phase
+    // steps hit exactly; ten of them make the sync's period.
     ovusb::EmulatedDeviceSpec spec;
     spec.stream.signal.kind = ovusb::SignalKind::Sine;
-    spec.stream.signal.frequency = 10e3;
-    spec.stream.signal.sync.period = 80000;
-    spec.stream.signal.sync.high = 40000;
+    spec.stream.signal.frequency = spec.sampleRate / 8192.0;
+    spec.stream.signal.sync.period = 81920;
+    spec.stream.signal.sync.high = 40960;
     // As fast as the host takes the samples: a loaded machine loses none, so
     // any loss reported is the program's own.
     spec.stream.paced = false;
@@ -194,7 +211,7 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !triggerCursor->isVisible(); }, kBound));
     // The whole sweep memory fills again with sweeps started on the sync
     // input's edges.
-    QMetaObject::invokeMethod(osc, "resetFill");
+    restartFill(osc);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return osc->property("nfilled").toInt() >= osc->property("nsweeps").toInt(); }, kBound));
 
@@ -302,7 +319,7 @@ print("ok")
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return source->property("rate").toULongLong() == 1000000u && source->property("running").toBool(); },
         kBound));
-    QMetaObject::invokeMethod(osc, "resetFill");
+    restartFill(osc);
     ASSERT_TRUE(QTest::qWaitFor([&] { return osc->property("nfilled").toInt() >= 1; }, kBound));
     EXPECT_TRUE(quiet()) << "no data lost, no warning";
 
