@@ -2,15 +2,17 @@
 // program's own controls: connect, play, trigger on the sync input, move a
 // cursor, save a sweep and a spectrum, change the rate while running, switch
 // the language, stop and quit. The last screenshot stays in the build folder.
-#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMutex>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 
 #include "ProgramRig.h"
@@ -19,7 +21,9 @@ namespace {
 
 constexpr int kBound = ProgramRig::kBound;
 
-// What the program says while it quits.
+// What the program says while it quits, from any of its threads.
+QMutex quitMessagesLock;
+
 QStringList& quitMessages()
 {
     static QStringList messages;
@@ -28,6 +32,7 @@ QStringList& quitMessages()
 
 void keepQuitMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 {
+    QMutexLocker lock(&quitMessagesLock);
     quitMessages().append(message);
 }
 
@@ -262,11 +267,10 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     EXPECT_EQ(eval(cursorTab, QStringLiteral("math1.equationString")).toString(),
               QStringLiteral("osc1x - osc2x"));
     QObject* parser1 = byId("equationParser1");
+    auto x = [](QObject* cursor) { return cursor->property("x_value").toDouble(); };
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return qAbs(parser1->property("value").toDouble() -
-                        (cursor1->property("x_value").toDouble() - cursor2->property("x_value").toDouble())) <=
-                   1e-9 * dview;
+            return qAbs(parser1->property("value").toDouble() - (x(cursor1) - x(cursor2))) <= 1e-9 * dview;
         },
         kBound))
         << parser1->property("value").toDouble() << " " << cursor1->property("x_value").toDouble() << " "
@@ -289,7 +293,8 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     spectrumDialog->setProperty("fileUrl", QUrl::fromLocalFile(spectra));
     QMetaObject::invokeMethod(spectrumDialog, "accepted");
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(sweeps) && QFile::exists(spectra); }, kBound));
-    EXPECT_TRUE(quiet()) << warnings->property("dataloss").toBool() << messages->property("text").toString().toStdString();
+    EXPECT_TRUE(quiet()) << messages->property("text").toString().toStdString();
+    const auto quoted = [](const QString& path) { return QStringLiteral("'%1'").arg(path); };
     const QString read = readWithPython(QStringLiteral(R"(
 import numpy as np
 s = np.load(%1)
@@ -302,9 +307,9 @@ assert f.ndim == 2 and f.shape[1] == %4, f.shape
 assert np.all(np.isfinite(f)) and np.all(f >= 0) and f.max() > 0
 print("ok")
 )")
-                                              .arg(QStringLiteral("'%1'").arg(sweeps), QStringLiteral("'%1'").arg(spectra))
-                                              .arg(sweepsize)
-                                              .arg(fsize));
+                                            .arg(quoted(sweeps), quoted(spectra))
+                                            .arg(sweepsize)
+                                            .arg(fsize));
     EXPECT_EQ(read.toStdString(), "ok");
 
     // Change the rate while running, from the Data tab: the source stops,
@@ -315,10 +320,14 @@ print("ok")
     ASSERT_EQ(eval(dataTab, QStringLiteral("samplerateComboBox.currentIndex")).toInt(), 0);
     const qulonglong oldRate = source->property("rate").toULongLong();
     ASSERT_NE(oldRate, 1000000u);
+    QSignalSpy runningChanges(source, SIGNAL(runningChanged()));
     type(item(dataTab, QStringLiteral("rateField")), QStringLiteral("1M"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return source->property("rate").toULongLong() == 1000000u && source->property("running").toBool(); },
+        [&] {
+            return source->property("rate").toULongLong() == 1000000u && source->property("running").toBool();
+        },
         kBound));
+    EXPECT_GE(runningChanges.count(), 2) << "stopped for the change, then running again";
     restartFill(osc);
     ASSERT_TRUE(QTest::qWaitFor([&] { return osc->property("nfilled").toInt() >= 1; }, kBound));
     EXPECT_TRUE(quiet()) << "no data lost, no warning";
@@ -330,10 +339,12 @@ print("ok")
     choose(item(infoTab, QStringLiteral("languageSelector")), 2);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return eval(infoTab, QStringLiteral("languageLabel.text")).toString() == QStringLiteral("Sprache");
+            return eval(infoTab, QStringLiteral("languageLabel.text")).toString() ==
+                   QStringLiteral("Sprache");
         },
         kBound));
-    EXPECT_EQ(eval(oscTab, QStringLiteral("triggerRow.cursor_name")).toString(), QStringLiteral("Trigger aktivieren"));
+    EXPECT_EQ(eval(oscTab, QStringLiteral("triggerRow.cursor_name")).toString(),
+              QStringLiteral("Trigger aktivieren"));
 
     // Stop with Space, keep the last screenshot, quit.
     QTest::keyClick(window, Qt::Key_Space);
