@@ -172,6 +172,7 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     ovusb::EmulatedDeviceSpec spec;
     spec.stream.signal.kind = ovusb::SignalKind::Sine;
     spec.stream.signal.frequency = spec.sampleRate / 8192.0;
+    spec.stream.signal.noise = 8;  // codes: a spectrum with a floor, as a detector has
     spec.stream.signal.sync.period = 81920;
     spec.stream.signal.sync.high = 40960;
     // As fast as the host takes the samples: a loaded machine loses none, so
