@@ -21,6 +21,7 @@ Rectangle {
     property alias xField: xField
     property alias yField: yField
     property alias centerButton: centerButton
+    property alias cursorSwitch: cursorSwitch
 
     signal newXValue(real newvalue)
     signal newYValue(real newvalue)

@@ -18,6 +18,8 @@ Tab {
         { name: qsTr("SIL Open Font License for Font Awesome"), text: Licenses.FONT_license }
     ]
     property alias licencesDialog: licencesDialog
+    property alias languageLabel: languageLabel
+    property alias languageSelector: languageSelector
 
     unicode: "\uf013"
 
@@ -109,12 +111,16 @@ Tab {
                         }
 
                         Label {
+                            id: languageLabel
+
                             Layout.preferredWidth: parent.width / 2
                             horizontalAlignment: Text.AlignHCenter
                             text: qsTr("Language")
                         }
 
                         LanguageSelector {
+                            id: languageSelector
+
                             Layout.preferredWidth: parent.width / 2
                         }
                     }
