@@ -108,7 +108,6 @@ PnpWindow {
         sequence: "Space"
         context: Qt.WindowShortcut
         onActivated: {
-            console.log("activeFocusItem: " + splashWindow.activeFocusItem)
             // The key's release would still reach the control with the focus
             // and open a choice box's list: the focus goes to the window.
             if (splashWindow.activeFocusItem)

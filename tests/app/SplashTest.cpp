@@ -17,13 +17,17 @@
 
 namespace {
 
+// The logo's orange (224, 104, 24) and blue (24, 56, 104), also while it
+// fades in over the white window from about half opacity on: the main view
+// replaces the splash once it has loaded, which on a busy machine can be
+// before the fade has ended.
 bool isLogoOrange(QRgb p)
 {
-    return qRed(p) > 180 && qGreen(p) > 70 && qGreen(p) < 150 && qBlue(p) < 90;
+    return qRed(p) - qBlue(p) > 90 && qRed(p) - qGreen(p) > 40 && qGreen(p) - qBlue(p) > 30;
 }
 bool isLogoBlue(QRgb p)
 {
-    return qRed(p) < 80 && qGreen(p) < 100 && qBlue(p) > 80;
+    return qBlue(p) - qRed(p) > 35 && qBlue(p) - qGreen(p) > 20 && qRed(p) < 160;
 }
 bool isVersionGrey(QRgb p)
 {
@@ -60,14 +64,20 @@ TEST(Splash, TheProgramShowsItsSplash)
 
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect window = PnpWindow::initialGeometry(screen->geometry().size());
-    // The logo fades in over 1.5 s: wait until it is drawn in full.
+    // The logo fades in over 1.5 s: wait until it shows, and stop waiting
+    // once the main view has replaced the splash (its background is dark).
     QImage shot;
     const QRect logoBand(window.x(), window.y() + window.height() / 3, window.width(),
                          window.height() / 3);
+    bool splashSeen = false;
+    bool replaced = false;
     const bool shown = QTest::qWaitFor(
         [&] {
             shot = screen->grabWindow(0).toImage();
-            return program.state() != QProcess::Running ||
+            const QRgb corner = shot.pixel(window.x() + 10, window.y() + 10);
+            splashSeen = splashSeen || corner == qRgb(255, 255, 255);
+            replaced = splashSeen && qGray(corner) < 100;
+            return program.state() != QProcess::Running || replaced ||
                    (count(shot, logoBand, isLogoOrange) > 2000 &&
                     count(shot, logoBand, isLogoBlue) > 2000);
         },
@@ -75,7 +85,7 @@ TEST(Splash, TheProgramShowsItsSplash)
     shot.save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR) + QStringLiteral("/splash.png"));
     ASSERT_EQ(program.state(), QProcess::Running)
         << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(shown);
+    ASSERT_TRUE(shown && !replaced) << "the splash was never seen with its logo";
 
     // The window's background is white where nothing is drawn, and the
     // desktop around it is not.
