@@ -46,17 +46,7 @@ TEST_F(MainView, ConnectsByItselfToASingleDetectorAndPlaysOnSpace)
     EXPECT_FALSE(source->property("running").toBool());
     EXPECT_EQ(tabOpened(), -1) << "no tab opens on USB 3";
 
-    // Space is a shortcut of the active window.
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kBound));
-    QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source->property("running").toBool(); }, kBound));
-    // Live data reaches both plots.
-    QObject* osc = main()->property("oscilloshader").value<QObject*>();
-    QObject* spectrum = main()->property("spectroshader").value<QObject*>();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return osc->property("nfilled").toInt() > 0 && spectrum->property("nfilled").toInt() > 0; },
-        kBound));
+    ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
 
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !source->property("running").toBool(); }, kBound));

@@ -74,6 +74,28 @@ protected:
     }
 
     QObject* src() const { return main()->property("src").value<QObject*>(); }
+    QObject* oscilloscope() const { return main()->property("oscilloshader").value<QObject*>(); }
+    QObject* spectrum() const { return main()->property("spectroshader").value<QObject*>(); }
+
+    // Plays with Space, a shortcut of the active window, until live data has
+    // reached both plots.
+    ::testing::AssertionResult playOnSpaceUntilBothPlotsFill()
+    {
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window, kBound))
+            return ::testing::AssertionFailure() << "the window never became active";
+        QTest::keyClick(window, Qt::Key_Space);
+        if (!QTest::qWaitFor([&] { return src()->property("running").toBool(); }, kBound))
+            return ::testing::AssertionFailure() << "Space did not start the acquisition";
+        if (!QTest::qWaitFor(
+                [&] {
+                    return oscilloscope()->property("nfilled").toInt() > 0 &&
+                           spectrum()->property("nfilled").toInt() > 0;
+                },
+                kBound))
+            return ::testing::AssertionFailure() << "no live data reached both plots";
+        return ::testing::AssertionSuccess();
+    }
     QObject* byId(const char* name) const
     {
         return qmlContext(main())->contextProperty(QString::fromLatin1(name)).value<QObject*>();

@@ -188,16 +188,8 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
         return !warnings->property("dataloss").toBool() && !messages->property("visible").toBool();
     };
 
-    // Play with Space.
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kBound));
-    QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source->property("running").toBool(); }, kBound));
-    QObject* osc = main()->property("oscilloshader").value<QObject*>();
-    QObject* spectrum = main()->property("spectroshader").value<QObject*>();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return osc->property("nfilled").toInt() > 0 && spectrum->property("nfilled").toInt() > 0; },
-        kBound));
+    ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
+    QObject* osc = oscilloscope();
 
     // Trigger on the sync input, from the Oscilloscope tab.
     openTab(2);
@@ -282,7 +274,7 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     const QString sweeps = folder.filePath(QStringLiteral("sweeps.npy"));
     const QString spectra = folder.filePath(QStringLiteral("spectrum.npy"));
     const qlonglong sweepsize = osc->property("sweepsize").toLongLong();
-    const qlonglong fsize = spectrum->property("fsize").toLongLong();
+    const qlonglong fsize = spectrum()->property("fsize").toLongLong();
     openTab(2);
     QObject* sweepDialog = eval(oscTab, QStringLiteral("saveDialog")).value<QObject*>();
     sweepDialog->setProperty("fileUrl", QUrl::fromLocalFile(sweeps));
