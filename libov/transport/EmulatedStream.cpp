@@ -20,7 +20,7 @@ constexpr double kNeverSeconds = 1e9;
 }  // namespace
 
 EmulatedStream::EmulatedStream(const EmulatedStreamSpec& desc, uint32_t sampleRate)
-    : spec_(desc), sampleRate_(sampleRate)
+    : spec_(desc), sampleRate_(sampleRate), logging_(desc.logged)
 {
 }
 

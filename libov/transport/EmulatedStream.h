@@ -49,6 +49,7 @@ struct EmulatedStreamSpec {
     bool paced = true;          // real time at the sample rate, or as fast as the host takes them
     uint64_t fifoWords = 65536; // samples the device holds while no transfer is queued (paced)
     SignalSpec signal;
+    bool logged = true;         // keeps the log of host operations that tests read
 };
 
 // The loss marker: 16 pairs of these words.

@@ -28,6 +28,10 @@ std::shared_ptr<Backend> fromEnvironment()
         std::printf("TESSIVANE_EMULATOR: %s; no emulated device attached\n", error.c_str());
         std::fflush(stdout);
     }
+    // Nothing in a program reads the stream's log of host operations, which
+    // would grow by 2 MiB a minute at 80 MS/s until its cap.
+    for (EmulatedDeviceSpec& device : devices)
+        device.stream.logged = false;
     return std::make_shared<EmulatedBackend>(devices);
 }
 

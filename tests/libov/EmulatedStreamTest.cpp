@@ -298,3 +298,30 @@ TEST_F(EmulatedStreamTest, SlowRatesEndAtTheWaitsTimeOut)
         }
     }
 }
+
+// The log of host operations is for tests: a detector the environment
+// describes, as the program and the demo run it, keeps none, so hours of
+// streaming do not grow the program's memory.
+TEST_F(EmulatedStreamTest, OnlyADetectorATestPlugsLogsItsStream)
+{
+    ov_device* dev = openStreaming();
+    ASSERT_NE(dev, nullptr);
+    Recorder recorder;
+    recorder.stopAfter = 2;
+    ASSERT_EQ(run(dev, &recorder), 0);
+    EXPECT_FALSE(stream().log().empty());
+
+    ASSERT_EQ(setenv("TESSIVANE_EMULATOR", "pacing=none", 1), 0);
+    ovusb::setBackend(nullptr);
+    auto described = std::dynamic_pointer_cast<ovusb::EmulatedBackend>(ovusb::backend());
+    unsetenv("TESSIVANE_EMULATOR");
+    ASSERT_TRUE(described);
+    ASSERT_EQ(described->detectors().size(), 1u);
+    ov_device* fromEnvironment = open();
+    ASSERT_NE(fromEnvironment, nullptr);
+    Recorder more;
+    more.stopAfter = 2;
+    ASSERT_EQ(run(fromEnvironment, &more), 0);
+    EXPECT_EQ(more.deliveries.size(), 2u);
+    EXPECT_TRUE(described->detectors()[0]->stream().log().empty());
+}
