@@ -102,6 +102,7 @@ int main(int argc, char* argv[])
     auto backend = std::make_shared<ovusb::EmulatedBackend>();
     ovusb::EmulatedDeviceSpec detector;
     detector.stream.signal.kind = ovusb::SignalKind::Sine;
+    detector.stream.logged = false;  // as a detector TESSIVANE_EMULATOR describes
     backend->plug(detector);
     ovusb::setBackend(backend);
     EmulatorHotplug watch(backend);
