@@ -8,6 +8,7 @@ import QtQuick.Layouts 1.12
 Label {
     Layout.preferredWidth: parent ? parent.width / 2 : 0
     horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
     wrapMode: Text.Wrap
     fontSizeMode: Text.HorizontalFit
     minimumPointSize: 8

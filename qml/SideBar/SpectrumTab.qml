@@ -11,6 +11,8 @@ import "spectrumtab.js" as Spectrum
 Tab {
     id: spectrumTab
 
+    objectName: "spectrumTab"
+
     // The plot item and the quantities it is sized by; the tab also loads
     // where the main view offers none of them.
     property QtObject plot: typeof spectroshader !== "undefined" ? spectroshader : null
@@ -113,21 +115,15 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        ComboBox {
+                        FitComboBox {
                             id: fftSizeComboBox
 
                             Layout.preferredWidth: fftGrid.width / 2
                             Layout.preferredHeight: 50
+                            textAlignment: Text.AlignHCenter
                             model: [qsTr("Resolution BW\n(Hz)"), qsTr("FFT size\n(seconds)"),
                                     qsTr("FFT size\n(samples)")]
                             currentIndex: 0
-
-                            contentItem: Text {
-                                text: fftSizeComboBox.displayText
-                                font: fftSizeComboBox.font
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
                         }
 
                         PrefixTextField {
@@ -177,9 +173,7 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        Label {
-                            Layout.preferredWidth: averagesGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Averages per\nspectrum")
                         }
 
@@ -208,9 +202,7 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        Label {
-                            Layout.preferredWidth: rowsGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Number of spectrums\n in waterfall plot")
                         }
 
@@ -225,9 +217,7 @@ Tab {
                             onValueModified: spectrumTab.setRows(value)
                         }
 
-                        Label {
-                            Layout.preferredWidth: rowsGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             visible: spectrumTab.advanced
                             text: qsTr("Spectrum memory\n(s)")
                         }
@@ -244,9 +234,7 @@ Tab {
                             text: Utils.prefixfy(seconds) + " " + Utils.prefix(seconds)
                         }
 
-                        Label {
-                            Layout.preferredWidth: rowsGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             visible: spectrumTab.advanced
                             text: qsTr("Spectrum memory\n(bytes)")
                         }
@@ -262,9 +250,7 @@ Tab {
                             text: Utils.prefixfybyte(bytes) + " " + Utils.prefixbyte(bytes)
                         }
 
-                        Label {
-                            Layout.preferredWidth: rowsGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             visible: spectrumTab.advanced
                             text: qsTr("Spectrum memory max") + "\n(" + Utils.prefixbyte(memoryMax.bytes)
                                   + qsTr("bytes") + ")"
@@ -323,9 +309,7 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        Label {
-                            Layout.preferredWidth: displayGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Spectrum persist")
                         }
 
@@ -343,9 +327,7 @@ Tab {
                             }
                         }
 
-                        Label {
-                            Layout.preferredWidth: displayGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Units")
                         }
 
@@ -361,16 +343,15 @@ Tab {
                             }
                         }
 
-                        Label {
-                            Layout.preferredWidth: displayGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Plotting mode") + ": "
                         }
 
-                        ComboBox {
+                        FitComboBox {
                             id: paintMode
 
                             Layout.preferredWidth: displayGrid.width / 2
+                            textAlignment: Text.AlignHCenter
                             model: spectrumTab.paintModes
                             textRole: "key"
                             currentIndex: 0
@@ -379,18 +360,9 @@ Tab {
                                 if (spectrumTab.plot)
                                     spectrumTab.plot.paintMode = spectrumTab.paintModes[index].value
                             }
-
-                            contentItem: Text {
-                                text: paintMode.displayText
-                                font: paintMode.font
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
                         }
 
-                        Label {
-                            Layout.preferredWidth: displayGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Waterfall plot")
                         }
 
@@ -405,9 +377,7 @@ Tab {
                             }
                         }
 
-                        Label {
-                            Layout.preferredWidth: displayGrid.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Waterfall saturation") + ": "
                         }
 

@@ -530,6 +530,33 @@ TEST_F(MainView, ALanguageSwitchKeepsWhatTheDataTabsBoxesShow)
     source->setProperty("p1Select", false);
 }
 
+// The Spectrum tab's choice boxes take new models on a change of language:
+// they still show the user's choice, and the plot keeps its mode.
+TEST_F(MainView, ALanguageSwitchKeepsWhatTheSpectrumTabsBoxesShow)
+{
+    backend->plug();
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("3")});
+    QQuickItem* spectrumTab = findItem(window->contentItem(), "spectrumTab");
+    ASSERT_TRUE(spectrumTab);
+    const auto box = [&](const char* name) { return spectrumTab->property(name).value<QObject*>(); };
+    const auto choose = [](QObject* combo, int index) {
+        combo->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+    };
+    choose(box("fftSizeComboBox"), 2);
+    choose(box("paintMode"), 1);
+    QObject* plot = main()->property("spectroshader").value<QObject*>();
+    ASSERT_EQ(plot->property("paintMode").toInt(), 0);
+
+    for (const char* language : {"fr", "en"}) {
+        SCOPED_TRACE(language);
+        translator->setLanguage(QString::fromLatin1(language));
+        EXPECT_EQ(box("fftSizeComboBox")->property("currentIndex").toInt(), 2);
+        EXPECT_EQ(box("paintMode")->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(plot->property("paintMode").toInt(), 0);
+    }
+}
+
 // The update check of the whole program against a loopback server, with the
 // firmware of the emulated detector connected: only the firmware is newer.
 TEST_F(MainView, TheUpdateCheckComparesTheConnectedDetectorsFirmware)
