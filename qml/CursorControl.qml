@@ -33,13 +33,20 @@ Rectangle {
     border.width: 1
     border.color: cursorSwitch.checked ? "#666" : "#bbb"
 
+    // A long name (a translation) takes a smaller font and wraps, keeping
+    // clear of the reset button and of the switch beneath it.
     Label {
         id: name
 
         x: cursorControl.cursorNameIndent
         y: 10
+        width: Math.max(0, centerButton.x - x - 4)
+        height: cursorSwitch.y - y
         text: cursorControl.cursor_name
         font.pixelSize: cursorControl.pixelSize + 2
+        wrapMode: Text.Wrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
     }
 
     PrefixTextField {
@@ -59,6 +66,15 @@ Rectangle {
         anchors.right: xField.left
         anchors.rightMargin: 3
         anchors.verticalCenter: xField.verticalCenter
+        // Never under the reset button: a long label wraps and takes a
+        // smaller font.
+        width: Math.min(implicitWidth, xField.x - 3 - (centerButton.x + centerButton.width) - 2)
+        height: xField.height
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 7
         text: cursorControl.x_label
         font.pixelSize: cursorControl.pixelSize
     }
@@ -80,6 +96,15 @@ Rectangle {
         anchors.right: yField.left
         anchors.rightMargin: 3
         anchors.verticalCenter: yField.verticalCenter
+        // Never under the reset button: a long label wraps and takes a
+        // smaller font.
+        width: Math.min(implicitWidth, yField.x - 3 - (centerButton.x + centerButton.width) - 2)
+        height: yField.height
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 7
         text: cursorControl.y_label
         font.pixelSize: cursorControl.pixelSize
     }
@@ -106,6 +131,11 @@ Rectangle {
             Label {
                 anchors.centerIn: parent
                 rotation: 270
+                // Turned upright, as long as the button is high at most.
+                width: Math.min(implicitWidth, centerButton.height - 4)
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 7
                 text: qsTr("Reset")
                 font.pixelSize: cursorControl.pixelSize
             }

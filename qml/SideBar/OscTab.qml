@@ -198,8 +198,8 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        Label {
-                            Layout.preferredWidth: sourceGrid.width / 2
+                        GridLabel {
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTr("Source")
                         }
 
@@ -255,8 +255,8 @@ Tab {
                             onNewValue: oscTab.setSweepSize(newvalue, 1)
                         }
 
-                        Label {
-                            Layout.preferredWidth: sweepGrid.width / 2
+                        GridLabel {
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTr("Sweep memory")
                         }
 
@@ -272,8 +272,8 @@ Tab {
                             onValueModified: oscilloshader.nsweeps = value
                         }
 
-                        Label {
-                            Layout.preferredWidth: sweepGrid.width / 2
+                        GridLabel {
+                            horizontalAlignment: Text.AlignLeft
                             visible: showAdvancedSettings
                             text: qsTr("Total memory\n(bytes)")
                         }
@@ -313,8 +313,8 @@ Tab {
                             value: oscilloshader.nsweeps > 0 ? oscilloshader.nfilled / oscilloshader.nsweeps : 0
                         }
 
-                        Label {
-                            Layout.preferredWidth: sweepGrid.width / 2
+                        GridLabel {
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTr("Plotting mode: ")
                         }
 
@@ -345,8 +345,8 @@ Tab {
                         width: parent.width
                         columns: 2
 
-                        Label {
-                            Layout.preferredWidth: triggerGrid.width / 2
+                        GridLabel {
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTr("Source")
                         }
 
@@ -363,8 +363,8 @@ Tab {
                             id: triggerPortWarning
                         }
 
-                        Label {
-                            Layout.preferredWidth: triggerGrid.width / 2
+                        GridLabel {
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTr("Slope edge")
                         }
 
@@ -448,8 +448,8 @@ Tab {
                             onClicked: triggerer.trigger()
                         }
 
-                        Label {
-                            Layout.preferredWidth: triggerGrid.width / 2
+                        GridLabel {
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTr("Hide trigger\ncursor")
                         }
 
