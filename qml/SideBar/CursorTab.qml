@@ -65,6 +65,7 @@ Tab {
     url: "qrc:/qml/icons/cursors.png"
 
     Rectangle {
+        objectName: "cursorPanel"
         x: 50
         width: 300
         height: parent.height
@@ -84,7 +85,7 @@ Tab {
                 width: parent.width - 20
                 spacing: 10
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width * 0.9
                     anchors.horizontalCenter: parent.horizontalCenter
                     title: qsTr("Oscilloscope cursors")
@@ -116,7 +117,7 @@ Tab {
                     }
                 }
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width * 0.9
                     anchors.horizontalCenter: parent.horizontalCenter
                     title: qsTr("Frequency cursors")
@@ -148,7 +149,7 @@ Tab {
                     }
                 }
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width * 0.9
                     anchors.horizontalCenter: parent.horizontalCenter
                     title: qsTr("Cursor math")
@@ -163,6 +164,18 @@ Tab {
                             width: parent.width
                             text: qsTr("Cursor math help")
                             onClicked: helpDialog.open()
+
+                            // A long translation takes a smaller font, never cut short.
+                            contentItem: Text {
+                                text: helpButton.text
+                                font: helpButton.font
+                                color: helpButton.palette.buttonText
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPointSize: 7
+                                minimumPixelSize: 9
+                            }
                         }
 
                         CursorMath {

@@ -160,6 +160,7 @@ Tab {
     url: "qrc:/qml/icons/sine_wave_1.png"
 
     Rectangle {
+        objectName: "oscPanel"
         x: 50
         width: 300
         height: parent.height
@@ -188,7 +189,7 @@ Tab {
                 width: parent.width - 20
                 spacing: 10
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width
                     title: qsTr("Source")
 
@@ -218,7 +219,7 @@ Tab {
                     }
                 }
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width
                     title: qsTr("Sweep memory")
 
@@ -334,7 +335,7 @@ Tab {
                     }
                 }
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width
                     title: qsTr("Trigger")
 

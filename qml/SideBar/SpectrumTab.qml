@@ -85,6 +85,7 @@ Tab {
     url: "qrc:/qml/icons/freq_peaks_1.png"
 
     Rectangle {
+        objectName: "spectrumPanel"
         x: 50
         y: 0
         z: spectrumTab.parent ? spectrumTab.parent.z : 0
@@ -105,7 +106,7 @@ Tab {
                 width: parent.width - 20
                 spacing: 10
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width
                     title: qsTr("Fourier transform general settings")
 
@@ -164,7 +165,7 @@ Tab {
                     }
                 }
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width
 
                     GridLayout {
@@ -193,7 +194,7 @@ Tab {
                     }
                 }
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width
 
                     GridLayout {
@@ -299,7 +300,7 @@ Tab {
                     }
                 }
 
-                GroupBox {
+                FitGroupBox {
                     width: parent.width
                     title: qsTr("Display")
 

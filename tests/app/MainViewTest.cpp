@@ -435,6 +435,34 @@ TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
     translator->setLanguage(QStringLiteral("en"));
 }
 
+// Every text of the Oscilloscope, Spectrum and Cursor tabs shows whole in its
+// 300-pixel panel, in every language, with a detector connected.
+class EveryTextShowsWhole : public MainView, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryTextShowsWhole, InTheTab)
+{
+    const int tab = GetParam();
+    const char* panelName = tab == 2 ? "oscPanel" : tab == 3 ? "spectrumPanel" : "cursorPanel";
+    backend->plug();
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QString::number(tab)});
+    QQuickItem* panel = findItem(window->contentItem(), panelName);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->mapToScene(QPointF(0, 0)).x() >= 0; }, kBound));
+    for (const char* language : {"en", "de", "es", "fr", "nl", "sv", "ja", "ko", "zh-CN"}) {
+        SCOPED_TRACE(language);
+        translator->setLanguage(QString::fromLatin1(language));
+        int shown = 0;
+        EXPECT_EQ(cutTexts(panel, &shown), std::vector<std::string>());
+        EXPECT_GT(shown, 10);
+    }
+    translator->setLanguage(QStringLiteral("en"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainView, EveryTextShowsWhole, ::testing::Values(2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? "Oscilloscope" : info.param == 3 ? "Spectrum" : "Cursor";
+                         });
+
 // The Data tab's save of the live buffers: NumPy reads the samples and, beside
 // them, the sync and trigger inputs, tagged inside the file name even when a
 // folder's name holds a dot.

@@ -103,7 +103,7 @@ protected:
     void openTab(int number)
     {
         QObject* bar = byId("sidebar");
-            if (bar->property("tab_selected").toInt() == number)
+        if (bar->property("tab_selected").toInt() == number)
             return;
         QQuickItem* button =
             item(bar, QStringLiteral("children[%1].button").arg(number));
