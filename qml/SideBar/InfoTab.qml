@@ -24,6 +24,7 @@ Tab {
     unicode: "\uf013"
 
     Rectangle {
+        objectName: "infoPanel"
         x: 50
         width: 300
         height: parent.height
@@ -95,9 +96,7 @@ Tab {
                         anchors.fill: parent
                         columns: 2
 
-                        Label {
-                            Layout.preferredWidth: parent.width / 2
-                            horizontalAlignment: Text.AlignHCenter
+                        GridLabel {
                             text: qsTr("Fullscreen")
                         }
 
@@ -110,11 +109,9 @@ Tab {
                             onCheckedChanged: splashWindow.fullscreen = checked
                         }
 
-                        Label {
+                        GridLabel {
                             id: languageLabel
 
-                            Layout.preferredWidth: parent.width / 2
-                            horizontalAlignment: Text.AlignHCenter
                             text: qsTr("Language")
                         }
 

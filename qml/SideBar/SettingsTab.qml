@@ -23,6 +23,7 @@ Tab {
     }
 
     Rectangle {
+        objectName: "settingsPanel"
         x: 50
         width: 300
         height: parent.height
@@ -51,6 +52,10 @@ Tab {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.WordWrap
+                        // A word too long for the line takes a smaller font.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: 7
+                        minimumPixelSize: 9
                         text: qsTr("Show Debug Info")
                     }
 
@@ -70,6 +75,10 @@ Tab {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.WordWrap
+                        // A word too long for the line takes a smaller font.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: 7
+                        minimumPixelSize: 9
                         text: qsTr("Numeric Precision")
                     }
 

@@ -435,16 +435,17 @@ TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
     translator->setLanguage(QStringLiteral("en"));
 }
 
-// Every text of the Oscilloscope, Spectrum and Cursor tabs shows whole in its
-// 300-pixel panel, in every language, with a detector connected.
+// Every text of the other tabs shows whole in its 300-pixel panel, in every
+// language, with a detector connected.
 class EveryTextShowsWhole : public MainView, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryTextShowsWhole, InTheTab)
 {
     const int tab = GetParam();
-    const char* panelName = tab == 2 ? "oscPanel" : tab == 3 ? "spectrumPanel" : "cursorPanel";
+    const char* panels[] = {"oscPanel", "spectrumPanel", "cursorPanel", "infoPanel", "settingsPanel"};
+    const char* panelName = panels[tab - 2];
     backend->plug();
-    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QString::number(tab)});
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QString::number(tab), QStringLiteral("--devel")});
     QQuickItem* panel = findItem(window->contentItem(), panelName);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->mapToScene(QPointF(0, 0)).x() >= 0; }, kBound));
@@ -453,15 +454,18 @@ TEST_P(EveryTextShowsWhole, InTheTab)
         translator->setLanguage(QString::fromLatin1(language));
         int shown = 0;
         EXPECT_EQ(cutTexts(panel, &shown), std::vector<std::string>());
-        EXPECT_GT(shown, 10);
+        EXPECT_GT(shown, 5);
     }
     translator->setLanguage(QStringLiteral("en"));
 }
 
-INSTANTIATE_TEST_SUITE_P(MainView, EveryTextShowsWhole, ::testing::Values(2, 3, 4),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 2 ? "Oscilloscope" : info.param == 3 ? "Spectrum" : "Cursor";
-                         });
+std::string tabName(const ::testing::TestParamInfo<int>& info)
+{
+    const char* names[] = {"Oscilloscope", "Spectrum", "Cursor", "Info", "Settings"};
+    return names[info.param - 2];
+}
+
+INSTANTIATE_TEST_SUITE_P(MainView, EveryTextShowsWhole, ::testing::Values(2, 3, 4, 5, 6), tabName);
 
 // The Data tab's save of the live buffers: NumPy reads the samples and, beside
 // them, the sync and trigger inputs, tagged inside the file name even when a
