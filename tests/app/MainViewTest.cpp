@@ -309,6 +309,13 @@ std::vector<std::string> cutTexts(QQuickItem* panel, int* shown = nullptr)
     return cut;
 }
 
+// Chooses an entry of a choice box as a user's click does.
+void choose(QObject* combo, int index)
+{
+    combo->setProperty("currentIndex", index);
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+}
+
 // Evaluates a script in the main view's own context, where its ids are names.
 QVariant evaluate(QQuickItem* root, const QString& script)
 {
@@ -535,10 +542,6 @@ TEST_F(MainView, ALanguageSwitchKeepsWhatTheDataTabsBoxesShow)
     QQuickItem* dataTab = findItem(window->contentItem(), "dataTab");
     ASSERT_TRUE(dataTab);
     const auto box = [&](const char* name) { return dataTab->property(name).value<QObject*>(); };
-    const auto choose = [](QObject* combo, int index) {
-        combo->setProperty("currentIndex", index);
-        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
-    };
     source->setProperty("filter", QStringLiteral("butterworth4"));
     source->setProperty("p1Select", true);
     source->setProperty("p2Select", false);
@@ -571,10 +574,6 @@ TEST_F(MainView, ALanguageSwitchKeepsWhatTheSpectrumTabsBoxesShow)
     QQuickItem* spectrumTab = findItem(window->contentItem(), "spectrumTab");
     ASSERT_TRUE(spectrumTab);
     const auto box = [&](const char* name) { return spectrumTab->property(name).value<QObject*>(); };
-    const auto choose = [](QObject* combo, int index) {
-        combo->setProperty("currentIndex", index);
-        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
-    };
     choose(box("fftSizeComboBox"), 2);
     choose(box("paintMode"), 1);
     QObject* plot = main()->property("spectroshader").value<QObject*>();
