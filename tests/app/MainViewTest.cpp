@@ -479,12 +479,12 @@ INSTANTIATE_TEST_SUITE_P(MainView, EveryTextShowsWhole, ::testing::Values(2, 3, 
 // folder's name holds a dot.
 TEST_F(MainView, TheDataTabsSaveIsReadByNumPy)
 {
-    ovusb::EmulatedDeviceSpec spec;
-    spec.stream.signal.sync.period = 20000;
-    spec.stream.signal.sync.high = 10000;
-    spec.stream.signal.trigger.period = 30000;
-    spec.stream.signal.trigger.high = 5000;
-    backend->plug(spec);
+    ovusb::EmulatedDeviceSpec described;
+    described.stream.signal.sync.period = 20000;
+    described.stream.signal.sync.high = 10000;
+    described.stream.signal.trigger.period = 30000;
+    described.stream.signal.trigger.high = 5000;
+    backend->plug(described);
     start(kNoUpdates);
     QObject* source = src();
     QObject* buff = byId("buff");

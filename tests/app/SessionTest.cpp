@@ -169,16 +169,16 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     // A sine locked to the sync input: sweeps triggered on its edges are
     // alike. Its period is a power of two samples, which the emulator's phase
     // steps hit exactly; ten of them make the sync's period.
-    ovusb::EmulatedDeviceSpec spec;
-    spec.stream.signal.kind = ovusb::SignalKind::Sine;
-    spec.stream.signal.frequency = spec.sampleRate / 8192.0;
-    spec.stream.signal.noise = 8;  // codes: a spectrum with a floor, as a detector has
-    spec.stream.signal.sync.period = 81920;
-    spec.stream.signal.sync.high = 40960;
+    ovusb::EmulatedDeviceSpec described;
+    described.stream.signal.kind = ovusb::SignalKind::Sine;
+    described.stream.signal.frequency = described.sampleRate / 8192.0;
+    described.stream.signal.noise = 8;  // codes: a spectrum with a floor, as a detector has
+    described.stream.signal.sync.period = 81920;
+    described.stream.signal.sync.high = 40960;
     // As fast as the host takes the samples: a loaded machine loses none, so
     // any loss reported is the program's own.
-    spec.stream.paced = false;
-    backend->plug(spec);
+    described.stream.paced = false;
+    backend->plug(described);
     start();
     QObject* source = src();
     ASSERT_TRUE(source->property("connected").toBool()) << "one detector: taken at once";
