@@ -22,8 +22,10 @@ Item {
     property alias firmwareDialog: firmwareDialog
     property alias datalossDialog: datalossDialog
 
+    // A version is a list of exactly three whole numbers 0 .. 255; an object
+    // with a length and numbered members is none.
     function isVersion(v) {
-        if (!v || v.length !== 3)
+        if (!Array.isArray(v) || v.length !== 3)
             return false
         for (var i = 0; i < 3; ++i) {
             if (typeof v[i] !== "number" || !Number.isInteger(v[i]) || v[i] < 0 || v[i] > 255)
