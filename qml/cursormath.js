@@ -55,12 +55,15 @@ function resultText(value, invalidText) {
 
 // What a math row receives: the evaluator's value to 4 significant digits.
 // A division by zero and the like is no measurement: it reads as invalid.
-// The very largest doubles would round up past the largest one: they stay.
+// The very largest doubles would round up past the largest one: they take
+// the largest 4-digit value below it.
+var largest4Digits = 1.797e308
+
 function rowValue(v) {
     if (!isFinite(v))
         return NaN
     var rounded = Number(v.toPrecision(4))
-    return isFinite(rounded) ? rounded : v
+    return isFinite(rounded) ? rounded : (v < 0 ? -largest4Digits : largest4Digits)
 }
 
 // Where a cursor has not been placed yet, its values are those of a cursor

@@ -119,7 +119,8 @@ TestCase {
         compare(CursorMath.rowValue(-1.23456e300), -1.235e300)
         compare(CursorMath.rowValue(1.23456e-20), 1.235e-20)
         // rounded to 4 digits the largest doubles would be infinite
-        compare(CursorMath.rowValue(1.7976931348623157e308), 1.7976931348623157e308)
-        compare(CursorMath.rowValue(-1.7976931348623157e308), -1.7976931348623157e308)
+        compare(CursorMath.rowValue(1.7976931348623157e308), 1.797e308)
+        compare(CursorMath.rowValue(-1.7976931348623157e308), -1.797e308)
+        compare(CursorMath.rowValue(1.79749e308), 1.797e308)
     }
 }
