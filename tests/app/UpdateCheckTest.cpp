@@ -131,6 +131,16 @@ const Case cases[] = {
      firmware110, false, false},
 };
 
+// A case's name with every character that is not a letter or digit as '_'.
+template <typename C>
+std::string caseName(const ::testing::TestParamInfo<C>& info)
+{
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 class UpdateCheck : public ::testing::TestWithParam<Case> {
 public:
     static void SetUpTestSuite() { registerTypesOnce(); }
@@ -174,13 +184,7 @@ TEST_P(UpdateCheck, IconsFollowTheReply)
     EXPECT_FALSE(bar->property("newFirmwareAvailable").toBool());
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, UpdateCheck, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Replies, UpdateCheck, ::testing::ValuesIn(cases), caseName<Case>);
 
 // Replies of every size, framing and encoding, hostile ones among them: huge,
 // compressed, endless headers, links too long, values not of their kind. The
@@ -598,13 +602,7 @@ TEST_P(AnyReply, StaysBoundedAndOffersOnlyASoundRelease)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, AnyReply, ::testing::ValuesIn(replyCases),
-                         [](const ::testing::TestParamInfo<ReplyCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Replies, AnyReply, ::testing::ValuesIn(replyCases), caseName<ReplyCase>);
 
 // The same over https, from a loopback server with a self-signed certificate
 // for 127.0.0.1 (valid from 2000 to 2100) made for this test alone.
