@@ -11,6 +11,7 @@
 #include "RFFTerFFTW.h"
 #include "RingBuffer.h"
 #include "Triggerer.h"
+#include "VersionRequest.h"
 
 // The plot items are a part of their own; each registers once its header is there.
 #if defined(TESSIVANE_HAVE_PLOTS) && __has_include("Spectroshader.h")
@@ -46,4 +47,5 @@ void registerQmlTypes()
     qmlRegisterType<Triggerer>("Tessiv", 1, 0, "Triggerer");
     qmlRegisterType<OvQml>("OV", 1, 0, "OV");
     qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
+    qmlRegisterType<VersionRequest>("Tessiv", 1, 0, "VersionRequest");
 }

@@ -19,7 +19,9 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 /* The counting functions work in doubles over their whole range: their
  * arguments are truncated to whole numbers, and a result beyond the largest
- * double is infinity. */
+ * double is infinity. Every loop ends within a few hundred steps whatever the
+ * arguments: an infinite argument is answered without one, and each loop
+ * stops as soon as its product is no longer finite. */
 double factorial(double a)
 {
     if (std::isnan(a) || a < 0.0)
@@ -34,18 +36,37 @@ double factorial(double a)
     return result;
 }
 
+/* n! / (n - r)! or n! / (r! (n - r)!) of an infinite n: infinity minus
+ * infinity has no value, taking no element gives 1, and taking some gives
+ * infinity. Nothing when n is finite. */
+bool countFromInfinity(double n, double r, double* result)
+{
+    if (std::isinf(r)) {
+        *result = kNaN;
+        return true;
+    }
+    if (std::isinf(n)) {
+        *result = r == 0.0 ? 1.0 : kInf;
+        return true;
+    }
+    return false;
+}
+
 double combinations(double n, double r)
 {
     if (std::isnan(n) || std::isnan(r) || n < 0.0 || r < 0.0 || n < r)
         return kNaN;
     n = std::floor(n);
     r = std::floor(r);
+    double result = 1.0;
+    if (countFromInfinity(n, r, &result))
+        return result;
     if (r > n - r)
         r = n - r;
-    /* Each step's partial result is itself a binomial coefficient, so the
-     * loop ends at infinity within about 520 steps. */
-    double result = 1.0;
-    for (double i = 1.0; i <= r && !std::isinf(result); i += 1.0) {
+    /* Each step's partial result is itself a binomial coefficient C(n, i)
+     * with i at most n / 2, so at least 2^i: the loop ends at infinity
+     * within about 1030 steps. */
+    for (double i = 1.0; i <= r && std::isfinite(result); i += 1.0) {
         const double factor = n - r + i;
         const double product = result * factor;
         result = std::isinf(product) ? result * (factor / i) : product / i;
@@ -59,9 +80,12 @@ double permutations(double n, double r)
         return kNaN;
     n = std::floor(n);
     r = std::floor(r);
-    /* At most 171 factors before infinity: the result is at least r!. */
     double result = 1.0;
-    for (double i = 0.0; i < r && !std::isinf(result); i += 1.0)
+    if (countFromInfinity(n, r, &result))
+        return result;
+    /* After i steps the product is n! / (n - i)!, at least i!: at most 171
+     * factors before infinity. */
+    for (double i = 0.0; i < r && std::isfinite(result); i += 1.0)
         result *= n - i;
     return result;
 }

@@ -35,11 +35,20 @@ Rectangle {
     Label {
         id: result
 
+        objectName: "result"
         anchors.left: equation.right
         anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
-        width: cursorMath.width / 3
-        wrapMode: Text.Wrap
+        // A third of the row, inside its border. A result stays on one line
+        // and takes a smaller font when it is long (= -1.235e+300), so a
+        // number is never split or cut; the invalid text wraps at blanks.
+        width: Math.min(cursorMath.width / 3, cursorMath.width - equation.width - anchors.leftMargin - 2)
+        height: cursorMath.height - 4
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: isNaN(cursorMath.value) ? Text.WordWrap : Text.NoWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 6
+        minimumPointSize: 5
         text: CursorMathRules.resultText(cursorMath.value, qsTr("Invalid Equation"))
     }
 }

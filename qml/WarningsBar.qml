@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import Tessiv 1.0
 import "buildsettings.js" as BuildSettings
 import "richtext.js" as RichText
 
@@ -22,8 +23,10 @@ Item {
     property alias firmwareDialog: firmwareDialog
     property alias datalossDialog: datalossDialog
 
+    // A version is a list of exactly three whole numbers 0 .. 255; an object
+    // with a length and numbered members is none.
     function isVersion(v) {
-        if (!v || v.length !== 3)
+        if (!Array.isArray(v) || v.length !== 3)
             return false
         for (var i = 0; i < 3; ++i) {
             if (typeof v[i] !== "number" || !Number.isInteger(v[i]) || v[i] < 0 || v[i] > 255)
@@ -79,24 +82,27 @@ Item {
             readEntry(json.latestTessivane, tessivaneDialog)
     }
 
+    // The reply is read in small pieces and never beyond its bound
+    // (versionRequest.maxBytes); a reply that is not a whole list of status
+    // 200 ends the check without a word to the user.
     function checkForUpdates() {
         var address = VARARGS["updateurl"] !== undefined ? VARARGS["updateurl"]
                                                           : BuildSettings.updateUrl
-        var request = new XMLHttpRequest()
-        request.onreadystatechange = function() {
-            if (request.readyState !== XMLHttpRequest.DONE)
-                return
-            if (request.status === 200) {
-                try {
-                    checkJSON(JSON.parse(request.responseText))
-                } catch (error) {
-                    console.log("update check: " + error)
-                }
+        versionRequest.get(address)
+    }
+
+    VersionRequest {
+        id: versionRequest
+
+        onReceived: {
+            try {
+                checkJSON(JSON.parse(text))
+            } catch (error) {
+                console.log("update check: " + error)
             }
-            updateCheckDone = true
+            warningsBar.updateCheckDone = true
         }
-        request.open("GET", address)
-        request.send()
+        onFailed: warningsBar.updateCheckDone = true
     }
 
     height: 50

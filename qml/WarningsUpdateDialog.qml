@@ -14,9 +14,12 @@ Dialog {
     // The first sentence, naming what is released; the program's by default.
     property string announcement: qsTr("Version %1 of Tessivane is now available.").arg(versionText)
     readonly property string versionText: version.join(".")
+    // Without a usable news link its sentence is left out, not left dangling.
     readonly property string text: announcement + "<br><br>"
-        + qsTr("For an overview of the update and a list of changes please visit %1")
-              .arg(RichText.isWebLink(newsUrl) ? RichText.link(newsUrl) : "") + "<br><br>"
+        + (RichText.isWebLink(newsUrl)
+           ? qsTr("For an overview of the update and a list of changes please visit %1")
+                 .arg(RichText.link(newsUrl)) + "<br><br>"
+           : "")
         + qsTr("Visit %1 to download the installer, or click the Download button for a direct link to the update.")
               .arg(RichText.link(BuildSettings.downloadsUrl))
 
@@ -26,7 +29,7 @@ Dialog {
     width: parent ? parent.width * 2 / 3 : 400
     height: parent ? parent.height / 2 : 300
     modal: true
-    title: qsTr("%1 is available").arg(name) + " " + versionText
+    title: qsTr("%1 is available").arg(name + " " + versionText)
 
     onAccepted: if (RichText.isWebLink(url)) Qt.openUrlExternally(url)
 

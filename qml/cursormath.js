@@ -45,19 +45,25 @@ function replaceCursors(eq, cursors) {
     })
 }
 
-// The result of a math row: " = 1.5 k", " = 5", or the invalid text for NaN.
+// The result of a math row in the number fields' own form: " = 1.5 k",
+// " = 5", " = 1e-20", or the invalid text for NaN.
 function resultText(value, invalidText) {
     if (isNaN(value))
         return " = " + invalidText
-    var n = Utils.nprefix(value)
-    var shown = Utils.round(value * Math.pow(10, -3 * n), 9)
-    return " = " + shown + (n !== 0 ? " " + Utils.prefixes[n + 6] : "")
+    return " = " + Utils.fieldtext(value)
 }
 
 // What a math row receives: the evaluator's value to 4 significant digits.
 // A division by zero and the like is no measurement: it reads as invalid.
+// The very largest doubles would round up past the largest one: they take
+// the largest 4-digit value below it.
+var largest4Digits = 1.797e308
+
 function rowValue(v) {
-    return isFinite(v) ? Number(v.toPrecision(4)) : NaN
+    if (!isFinite(v))
+        return NaN
+    var rounded = Number(v.toPrecision(4))
+    return isFinite(rounded) ? rounded : (v < 0 ? -largest4Digits : largest4Digits)
 }
 
 // Where a cursor has not been placed yet, its values are those of a cursor

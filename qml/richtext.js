@@ -7,10 +7,15 @@ function escape(text) {
                        .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
 }
 
-// Only web addresses are offered or opened from outside text: no file,
-// script or program links.
+// Longest address taken from outside text. Real release and news addresses
+// are far shorter; a longer one only costs layout time on the GUI thread.
+var maxLinkLength = 2048
+
+// Only web addresses of a sane length are offered or opened from outside
+// text: no file, script or program links.
 function isWebLink(url) {
-    return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
+    return typeof url === "string" && url.length <= maxLinkLength
+           && /^https?:\/\/[^\s]+$/i.test(url)
 }
 
 // A link whose target and text are both the address.

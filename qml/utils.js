@@ -64,10 +64,17 @@ function prefixfybytetotal(x, d) {
     return prefixfybyte(x, d) + " " + prefixbyte(x)
 }
 
-// Halves go up, towards +infinity: round(-2.5, 0) is -2.
+// Halves go up, towards +infinity: round(-2.5, 0) is -2. From 2^52 on a
+// scaled value has no decimals left to round, so x comes back as it is:
+// scaling it could only overflow (1e300 to 9 decimals is 1e309).
+var wholeFrom = 4503599627370496
+
 function round(x, d) {
     var f = Math.pow(10, d)
-    return Math.round(x * f) / f
+    var scaled = x * f
+    if (!(Math.abs(scaled) < wholeFrom))
+        return x
+    return Math.round(scaled) / f
 }
 
 function sign(x) {

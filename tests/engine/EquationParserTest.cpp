@@ -3,9 +3,14 @@
 #include <QObject>
 #include <QStringList>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "EquationParser.h"
 #include "ExpressionInterpreter.h"
@@ -24,6 +29,37 @@ void expectValue(const std::string& text, double want)
     else
         EXPECT_DOUBLE_EQ(got, want) << '"' << text << '"';
 }
+
+/* Evaluates on a thread of its own and waits a generous while: a text that
+ * never ends fails its test instead of stalling the run (the thread is left
+ * to spin until the program exits). */
+std::optional<double> evaluateWithWatchdog(const std::string& text)
+{
+    auto result = std::make_shared<std::promise<double>>();
+    std::future<double> value = result->get_future();
+    std::thread([result, text] { result->set_value(interpretExpression(text.c_str())); }).detach();
+    if (value.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+        return std::nullopt;
+    return value.get();
+}
+
+/* A value given both as the language writes it and as a double. */
+struct Argument {
+    const char* text;
+    double value;
+};
+
+const Argument kHostileArguments[] = {
+    {"(0/0)", kNaN},
+    {"(1/0)", kInf},
+    {"(-1/0)", -kInf},
+    {"1e309", kInf},
+    {"1e308", 1e308},
+    {"(-1e308)", -1e308},
+    {"1e-308", 1e-308},
+    {"9007199254740993", 9007199254740993.0},
+    {"0", 0.0},
+};
 
 } // namespace
 
@@ -120,6 +156,117 @@ TEST(ExpressionInterpreter, CountingFunctionsOverTheWholeRangeOfADouble)
             expectValue(row.text, row.value);
         else  // a product of hundreds of rounded steps
             EXPECT_NEAR(got, row.value, std::abs(row.value) * 1e-13) << '"' << row.text << '"';
+    }
+}
+
+/* Infinite, not-a-number and huge arguments end at once with the value the
+ * floating-point rules give: an infinity minus an infinity has none. */
+TEST(ExpressionInterpreter, CountingFunctionsOfInfiniteAndHugeArgumentsEndAtOnce)
+{
+    const struct {
+        const char* text;
+        double value;
+    } rows[] = {
+        {"ncr(1e309,1e309)", kNaN},
+        {"ncr(1/0,1/0)", kNaN},
+        {"ncr(1/0,3)", kInf},
+        {"ncr(1/0,0)", 1},
+        {"ncr(1/0,0.5)", 1},
+        {"ncr(5,1/0)", kNaN},
+        {"ncr(0/0,1)", kNaN},
+        {"ncr(1,0/0)", kNaN},
+        {"ncr(-1/0,1)", kNaN},
+        {"ncr(1e300,1e300)", 1},
+        {"ncr(1e300,1)", 1e300},
+        {"ncr(1e300,5e299)", kInf},
+        {"ncr(1e308,2)", kInf},
+        {"ncr(2^60,2^59)", kInf},
+        {"ncr(9007199254740992,1)", 9007199254740992.0},
+        {"npr(1e309,1e309)", kNaN},
+        {"npr(1/0,1/0)", kNaN},
+        {"npr(1/0,2)", kInf},
+        {"npr(1/0,0)", 1},
+        {"npr(5,1/0)", kNaN},
+        {"npr(0/0,1)", kNaN},
+        {"npr(1e300,1e300)", kInf},
+        {"npr(1e300,1)", 1e300},
+        {"npr(2^60,2^60)", kInf},
+        {"fac(1/0)", kInf},
+        {"fac(1e309)", kInf},
+        {"fac(-1/0)", kNaN},
+        {"fac(0/0)", kNaN},
+        {"fac(1e308)", kInf},
+        {"fac(9007199254740993)", kInf},
+    };
+    for (const auto& row : rows) {
+        const std::optional<double> got = evaluateWithWatchdog(row.text);
+        ASSERT_TRUE(got.has_value()) << '"' << row.text << "\" did not end";
+        if (std::isnan(row.value))
+            EXPECT_TRUE(std::isnan(*got)) << '"' << row.text << "\" gave " << *got;
+        else
+            EXPECT_DOUBLE_EQ(*got, row.value) << '"' << row.text << '"';
+    }
+}
+
+/* Every function and operator of the language, with every hostile argument in
+ * every place: each ends at once, and those that stand for a function of the
+ * C library give its value. */
+TEST(ExpressionInterpreter, EveryFunctionEndsAtOnceForEveryArgument)
+{
+    const struct {
+        const char* name;
+        double (*f)(double);
+    } unary[] = {
+        {"abs", [](double a) { return std::fabs(a); }},   {"acos", [](double a) { return std::acos(a); }},
+        {"asin", [](double a) { return std::asin(a); }},  {"atan", [](double a) { return std::atan(a); }},
+        {"ceil", [](double a) { return std::ceil(a); }},  {"cos", [](double a) { return std::cos(a); }},
+        {"cosh", [](double a) { return std::cosh(a); }},  {"exp", [](double a) { return std::exp(a); }},
+        {"fac", nullptr},                                 {"floor", [](double a) { return std::floor(a); }},
+        {"ln", [](double a) { return std::log(a); }},     {"log", [](double a) { return std::log10(a); }},
+        {"log10", [](double a) { return std::log10(a); }}, {"sin", [](double a) { return std::sin(a); }},
+        {"sinh", [](double a) { return std::sinh(a); }},  {"sqrt", [](double a) { return std::sqrt(a); }},
+        {"tan", [](double a) { return std::tan(a); }},    {"tanh", [](double a) { return std::tanh(a); }},
+        {"-", [](double a) { return -a; }},
+    };
+    const struct {
+        const char* name;  // a function, or an operator between its arguments
+        bool infix;
+        double (*f)(double, double);
+    } binary[] = {
+        {"atan2", false, [](double a, double b) { return std::atan2(a, b); }},
+        {"pow", false, [](double a, double b) { return std::pow(a, b); }},
+        {"ncr", false, nullptr},
+        {"npr", false, nullptr},
+        {"+", true, [](double a, double b) { return a + b; }},
+        {"-", true, [](double a, double b) { return a - b; }},
+        {"*", true, [](double a, double b) { return a * b; }},
+        {"/", true, [](double a, double b) { return a / b; }},
+        {"%", true, [](double a, double b) { return std::fmod(a, b); }},
+        {"^", true, [](double a, double b) { return std::pow(a, b); }},
+    };
+    auto check = [](const std::string& text, bool known, double want) {
+        const std::optional<double> got = evaluateWithWatchdog(text);
+        ASSERT_TRUE(got.has_value()) << '"' << text << "\" did not end";
+        if (!known)
+            return;
+        if (std::isnan(want))
+            EXPECT_TRUE(std::isnan(*got)) << '"' << text << "\" gave " << *got;
+        else
+            EXPECT_EQ(*got, want) << '"' << text << '"';
+    };
+    /* The first text that does not end ends the test: its thread spins on. */
+    for (const Argument& a : kHostileArguments) {
+        for (const auto& u : unary) {
+            ASSERT_NO_FATAL_FAILURE(check(std::string(u.name) + "(" + a.text + ")", u.f != nullptr,
+                                          u.f ? u.f(a.value) : 0.0));
+        }
+        for (const Argument& b : kHostileArguments) {
+            for (const auto& f : binary) {
+                const std::string text = f.infix ? std::string(a.text) + f.name + b.text
+                                                 : std::string(f.name) + "(" + a.text + "," + b.text + ")";
+                ASSERT_NO_FATAL_FAILURE(check(text, f.f != nullptr, f.f ? f.f(a.value, b.value) : 0.0));
+            }
+        }
     }
 }
 

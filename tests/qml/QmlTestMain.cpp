@@ -1,4 +1,5 @@
 #include "EquationParser.h"
+#include "VersionRequest.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -10,7 +11,7 @@
 #include <QtQuickTest>
 
 // The program's identity, which the settings store of the dialogs needs, and
-// the expression evaluator that cursor math feeds.
+// the expression evaluator that cursor math feeds and the update check's request.
 class Setup : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ public slots:
         QCoreApplication::setOrganizationDomain(QStringLiteral("orvantec.com"));
         QCoreApplication::setApplicationName(QStringLiteral("Tessivane"));
         qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
+        qmlRegisterType<VersionRequest>("Tessiv", 1, 0, "VersionRequest");
     }
 
     // The program's context properties, as started with --devel; the update

@@ -95,6 +95,13 @@ TestCase {
             { value: 0, text: " = 0" },
             { value: 1e-9, text: " = 1 n" },
             { value: Infinity, text: " = Infinity" },
+            // finite beyond every prefix: never Infinity
+            { value: 1e300, text: " = 1e+300" },
+            { value: -1e300, text: " = -1e+300" },
+            { value: 1.7976931348623157e308, text: " = 1.7976931348623157e+308" },
+            // below every prefix: the number fields' own shortest form, never 0
+            { value: 1e-20, text: " = 1e-20" },
+            { value: -2.5e-21, text: " = -2.5e-21" },
         ]
     }
     function test_resultText(data) {
@@ -108,5 +115,12 @@ TestCase {
         // A division by zero is no result a row can show.
         verify(isNaN(CursorMath.rowValue(Infinity)))
         verify(isNaN(CursorMath.rowValue(-Infinity)))
+        compare(CursorMath.rowValue(1e300), 1e300)
+        compare(CursorMath.rowValue(-1.23456e300), -1.235e300)
+        compare(CursorMath.rowValue(1.23456e-20), 1.235e-20)
+        // rounded to 4 digits the largest doubles would be infinite
+        compare(CursorMath.rowValue(1.7976931348623157e308), 1.797e308)
+        compare(CursorMath.rowValue(-1.7976931348623157e308), -1.797e308)
+        compare(CursorMath.rowValue(1.79749e308), 1.797e308)
     }
 }

@@ -243,6 +243,13 @@ Item {
                 { tag: "no such cursor", n: 1, eq: "osc4x", text: " = Invalid Equation" },
                 { tag: "letters after a prefix", n: 2, eq: "2ms", text: " = Invalid Equation" },
                 { tag: "dangling operator", n: 3, eq: "osc1x -", text: " = Invalid Equation" },
+                // finite results beyond and below every prefix, as the number fields show them
+                { tag: "1e300", n: 1, eq: "1e300", text: " = 1e+300" },
+                { tag: "-1e300", n: 2, eq: "-1e300", text: " = -1e+300" },
+                { tag: "fac 170 / 1k", n: 3, eq: "fac 170/1k", text: " = 7.257e+303" },
+                { tag: "largest double", n: 1, eq: "-1.7976931348623157e308", text: " = -1.797e+308" },
+                { tag: "1e-20", n: 2, eq: "1e-20", text: " = 1e-20" },
+                { tag: "1e-20 to 4 digits", n: 3, eq: "1/3 * 1e-20", text: " = 3.333e-21" },
             ]
         }
         function test_math(data) {
@@ -250,6 +257,13 @@ Item {
             compare(data.n === 1 ? tab.equationString1 : data.n === 2 ? tab.equationString2 : tab.equationString3,
                     data.eq)
             compare(mathRow(data.n).resultText, data.text)
+            // shown whole inside the row, a number on one line
+            var result = findChild(mathRow(data.n), "result")
+            verify(result.contentWidth <= result.width + 0.5, result.contentWidth + " > " + result.width)
+            verify(result.contentHeight <= result.height + 0.5, result.contentHeight + " > " + result.height)
+            verify(result.x + result.width <= mathRow(data.n).width)
+            if (data.text.indexOf("Invalid") < 0)
+                compare(result.lineCount, 1)
         }
 
         // Moving a cursor evaluates every row again.

@@ -55,6 +55,10 @@ TestCase {
         return [
             { x: 2.5, d: 0, r: 3 }, { x: -2.5, d: 0, r: -2 }, { x: 1.23456, d: 2, r: 1.23 },
             { x: 1.235, d: 1, r: 1.2 }, { x: 0, d: 3, r: 0 },
+            // no decimals left to round: the value itself, never an overflow
+            { x: 1e300, d: 9, r: 1e300 }, { x: -1e300, d: 9, r: -1e300 },
+            { x: 1.7976931348623157e308, d: 3, r: 1.7976931348623157e308 },
+            { x: 1.2345e25, d: 9, r: 1.2345e25 }, { x: 4503599627370497, d: 0, r: 4503599627370497 },
         ]
     }
     function test_round(data) {
@@ -74,6 +78,7 @@ TestCase {
             { tag: "1e-20 keeps its value", x: 1e-20, d: 3, v: 1e-20, total: "1e-20 " },
             { tag: "1.23456e-20 to 3", x: 1.23456e-20, d: 3, v: 1.23e-20, total: "1.23e-20 " },
             { tag: "12", x: 12, d: 2, v: 12, total: "12 " },
+            { tag: "1e300 to 3", x: 1e300, d: 3, v: 1e300, total: "1e+300 " },
         ]
     }
     function test_prefixfy(data) {
@@ -115,6 +120,11 @@ TestCase {
             { x: 1e-20, text: "1e-20" },
             { x: -2.5e-21, text: "-2.5e-21" },
             { x: 1 / 3 * 1e-20, text: "3.33333333333e-21" },
+            // too large for any prefix: finite, never Infinity
+            { x: 1e300, text: "1e+300" },
+            { x: -1e300, text: "-1e+300" },
+            { x: 1.2345e299, text: "1.2345e+299" },
+            { x: 1.7976931348623157e308, text: "1.7976931348623157e+308" },
         ]
     }
     function test_fieldtext(data) {

@@ -64,7 +64,8 @@ Item {
                 { tag: "two parts", v: [1, 0], value: 0 },
                 { tag: "four parts", v: [1, 0, 0, 0], value: 0 },
                 { tag: "no list", v: undefined, value: 0 },
-                { tag: "a text", v: "1.0.1", value: 0 }
+                { tag: "a text", v: "1.0.1", value: 0 },
+                { tag: "a list look-alike", v: { length: 3, 0: 9, 1: 0, 2: 0 }, value: 0 }
             ]
         }
 
@@ -145,8 +146,30 @@ Item {
                   version: [0, 0, 0], url: "", news: "http://example.com/n" },
                 { tag: "news not a web link", json: { latestTessivane: { version: [2, 0, 0], url: url,
                                                                          newsUrl: "mailto:a@b" } },
+                  version: [2, 0, 0], url: url, news: "" },
+                { tag: "version a list look-alike",
+                  json: { latestTessivane: { version: { length: 3, 0: 9, 1: 0, 2: 0 }, url: url } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "version of four parts",
+                  json: { latestTessivane: { version: [9, 0, 0, 0], url: url } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "link at the length bound",
+                  json: { latestTessivane: { version: [2, 0, 0], url: longLink(2048),
+                                             newsUrl: longLink(2048) } },
+                  version: [2, 0, 0], url: longLink(2048), news: longLink(2048) },
+                { tag: "link beyond the length bound",
+                  json: { latestTessivane: { version: [2, 0, 0], url: longLink(2049) } },
+                  version: [0, 0, 0], url: "", news: "" },
+                { tag: "news beyond the length bound",
+                  json: { latestTessivane: { version: [2, 0, 0], url: url, newsUrl: longLink(60000) } },
                   version: [2, 0, 0], url: url, news: "" }
             ]
+        }
+
+        // A web address of the given length.
+        function longLink(length) {
+            var start = "https://example.com/"
+            return start + new Array(length - start.length + 1).join("a")
         }
 
         function test_reply(data) {
@@ -174,12 +197,44 @@ Item {
                 latestFirmware: { version: [4, 5, 6], url: "https://example.com/fw.img" } })
             var program = warningsBar.tessivaneDialog
             var firmware = warningsBar.firmwareDialog
-            compare(program.title, "Tessivane is available 1.2.3")
+            compare(program.title, "Tessivane 1.2.3 is available")
             verify(program.text.indexOf("Version 1.2.3 of Tessivane is now available.") === 0)
-            compare(firmware.title, "QRD80 Firmware is available 4.5.6")
+            compare(firmware.title, "QRD80 Firmware 4.5.6 is available")
             verify(firmware.text.indexOf("Version 4.5.6 of the QRD80 detector firmware") === 0,
                    firmware.text)
             verify(firmware.text.indexOf("Tessivane is now available") < 0)
+        }
+
+        // The news sentence stands only with a news link to end it.
+        function test_news_sentence_only_with_a_link_data() {
+            var url = "https://example.com/t.exe"
+            return [
+                { tag: "news link", news: "https://example.com/news", sentence: true },
+                { tag: "no news link", news: undefined, sentence: false },
+                { tag: "news not a web link", news: "javascript:alert(1)", sentence: false },
+                { tag: "news too long", news: longLink(2049), sentence: false }
+            ]
+        }
+
+        function test_news_sentence_only_with_a_link(data) {
+            var entry = { version: [2, 0, 0], url: "https://example.com/t.exe" }
+            if (data.news !== undefined)
+                entry.newsUrl = data.news
+            warningsBar.checkJSON({ latestTessivane: entry, latestFirmware: entry })
+            var dialogs = [warningsBar.tessivaneDialog, warningsBar.firmwareDialog]
+            for (var i = 0; i < dialogs.length; ++i) {
+                var text = dialogs[i].text
+                var visit = "For an overview of the update and a list of changes please visit "
+                var at = text.indexOf(visit)
+                compare(at >= 0, data.sentence, text)
+                if (data.sentence)
+                    verify(text.indexOf(visit + "<a href=\"" + data.news + "\">" + data.news + "</a><br><br>")
+                           === at, text)
+                verify(text.indexOf("please visit <br>") < 0, text)
+                verify(text.indexOf("<br><br><br><br>") < 0, text)
+                verify(text.indexOf("Visit ") > 0, text)
+                verify(text.length < 3 * 2048, text.length)
+            }
         }
     }
 }
