@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ItemTree.h"
 #include "ProgramRig.h"
 
 namespace {
@@ -17,28 +18,18 @@ constexpr int kBound = ProgramRig::kBound;
 
 const char* const kSerials[] = {"QRD80-D2345-IC7", "QRD80-D2399-IC7"};
 
-QQuickItem* findItem(QQuickItem* root, const char* name)
-{
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 class DetectorChooser : public ProgramRig {
 protected:
     // The Data tab, its chooser and the texts a user reads there.
     QObject* dataTab()
     {
-        for (QQuickItem* p = findItem(window->contentItem(), "srcChooserText"); p; p = p->parentItem())
+        for (QQuickItem* p = findNamedItem(window->contentItem(), "srcChooserText"); p; p = p->parentItem())
             if (p->metaObject()->indexOfProperty("highGainSwitch") >= 0)
                 return p;
         return nullptr;
     }
     QObject* chooser() { return dataTab()->property("srcChooserBox").value<QObject*>(); }
-    QString chooserText() { return findItem(window->contentItem(), "srcChooserText")->property("text").toString(); }
+    QString chooserText() { return findNamedItem(window->contentItem(), "srcChooserText")->property("text").toString(); }
     QObject* highGain() { return dataTab()->property("highGainSwitch").value<QObject*>(); }
     int chosen() { return chooser()->property("currentIndex").toInt(); }
     QString chosenSerial()

@@ -5,21 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ItemTree.h"
 #include "ProgramRig.h"
 
 namespace {
 
 constexpr int kBound = ProgramRig::kBound;
-
-QQuickItem* findItem(QQuickItem* root, const char* name)
-{
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
 
 class PrecisionSwitch : public ProgramRig {
 protected:
@@ -37,7 +28,7 @@ TEST_F(PrecisionSwitch, WhileAcquiringCarriesOnInTheNewPrecision)
 {
     backend->plug();
     start({QStringLiteral("--devel"), QStringLiteral("--tab"), QStringLiteral("6")});
-    QQuickItem* box = findItem(window->contentItem(), "precisionBox");
+    QQuickItem* box = findNamedItem(window->contentItem(), "precisionBox");
     ASSERT_TRUE(box);
     ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
     QObject* buff = byId("buff");
