@@ -212,6 +212,15 @@ void OVSource::disconnect()
     m_device = nullptr;
     emit connectedChanged();
     emit rateChanged();
+    // Every property read from the detector or its stream now reads its
+    // no-detector value: the views must hear so, not only of the connection.
+    emit highgainChanged();
+    emit antialiasChanged();
+    emit calibrationChanged();
+    emit cutoffChanged();
+    emit filterChanged();
+    emit downsamplingChanged();
+    emit deviceChanged();
     updateDevices();
 }
 

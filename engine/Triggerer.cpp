@@ -186,9 +186,11 @@ void Triggerer::setEnabled(bool enabled)
     if (enabled == this->enabled())
         return;
     /* The render thread may be using the reader right now: leave the move to
-     * the writer's position to the next search. */
-    if (enabled && m_buff.load())
+     * the next search, which starts where the writer is now. */
+    if (RingBuffer* ring = m_buff.load(); enabled && ring) {
+        m_enabledAt.store(ring->getAbsolutePosition(0));
         m_reseek.store(1);
+    }
     m_enabled.store(enabled);
     emit enabledChanged();
 }
@@ -247,7 +249,8 @@ qint64 Triggerer::findTrigger()
     const uint pid = m_buffp.load();
     if (m_force.exchange(0))
         return buffer->getAbsolutePosition(0);
-    bool reseek = m_reseek.exchange(0) != 0;
+    const bool enabledSince = m_reseek.exchange(0) != 0;
+    bool reseek = enabledSince;
     if (buffer != m_searched || pid != m_searchedPointer) {
         /* Another source: what was learnt about the old one does not apply. */
         m_searched = buffer;
@@ -261,7 +264,9 @@ qint64 Triggerer::findTrigger()
         m_count = 0;
         reseek = true;
     }
-    if (reseek)
+    if (enabledSince)
+        seekToEnabling(buffer, pid);
+    else if (reseek)
         buffer->seekFromHead(pid, 0);
     const bool rising = risingedge();
     switch (buffer->samplesize()) {
@@ -279,6 +284,23 @@ qint64 Triggerer::findTrigger()
     default:
         return -1;
     }
+}
+
+void Triggerer::seekToEnabling(RingBuffer* buffer, uint pid)
+{
+    /* On the reader's grid of frames, so that no frame crosses the end of
+     * the store; a sample or two from before the enabling may be searched. */
+    const qint64 n = buffer->framesize();
+    const qint64 writer = buffer->getAbsolutePosition(0);
+    qint64 at = m_enabledAt.load();
+    /* The buffers were reset since: all they hold came after the enabling. */
+    if (at > writer)
+        at = 0;
+    if (n > 0)
+        at -= at % n;
+    /* A position the writer has come round over is found lapped by the
+     * search, which then goes on from the newest data. */
+    buffer->seekTo(pid, at);
 }
 
 template <typename T, bool Rising>

@@ -85,6 +85,8 @@ protected:
     void run() override;
 
 private:
+    /* Puts the reader where the writer was when the trigger was enabled. */
+    void seekToEnabling(RingBuffer* buffer, uint pid);
     template <typename T, bool Rising>
     qint64 search(RingBuffer* buffer, uint pid, T low, T high);
     template <typename T, bool Rising>
@@ -95,9 +97,12 @@ private:
     RunFlag m_run;
     std::atomic<int> m_force{0};
     std::atomic<bool> m_enabled{false};
-    /* Set by enabling: the search moves its reader to the writer itself, on
-     * its own thread, the next time it runs. */
+    /* Set by enabling: the search moves its reader itself, on its own
+     * thread, the next time it runs, to where the writer was at the enabling
+     * (m_enabledAt, a sample position), so that what arrives in between is
+     * searched too. */
     std::atomic<int> m_reseek{0};
+    std::atomic<qint64> m_enabledAt{0};
     std::atomic<double> m_trighigh{0.02};
     std::atomic<double> m_triglow{0.01};
     std::atomic<qint64> m_pretrig{0};

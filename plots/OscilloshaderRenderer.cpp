@@ -67,9 +67,6 @@ OscilloshaderRenderer::~OscilloshaderRenderer()
 void OscilloshaderRenderer::initGL()
 {
     initTimer();
-    const QByteArray rasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    m_softwareRaster = rasterizer.contains("llvmpipe") || rasterizer.contains("softpipe")
-        || rasterizer.contains("swrast");
     while (glGetError() != GL_NO_ERROR) {
     }
     glGenBuffers(1, &m_store);
@@ -181,10 +178,6 @@ void OscilloshaderRenderer::paint()
     }
     setTimer("start paint");
     applyCommonState({0.1f, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true});
-    /* A software rasterizer spends ten times as long on smoothed lines:
-     * 5 kept sweeps would no longer fit in the 15 ms redraw tick. */
-    if (m_softwareRaster)
-        glDisable(GL_LINE_SMOOTH);
     drawSweeps();
     setTimer("paint line");
     /* The scene graph draws the QML scene next, with state of its own. */

@@ -88,7 +88,6 @@ private:
     bool m_folderMissing = false;
 
     bool m_ready = false;
-    bool m_softwareRaster = false;
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
     GLuint m_store = 0;

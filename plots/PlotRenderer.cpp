@@ -24,8 +24,17 @@ void PlotRenderer::applyCommonState(const CommonState& s)
     QOpenGLFunctions* f = context->functions();
     const PlotViewport& v = m_viewport;
     f->glViewport(v.x, v.y, v.width, v.height);
+    if (m_softwareRaster < 0)
+        m_softwareRaster =
+            isSoftwareRasterizer(QByteArray(reinterpret_cast<const char*>(f->glGetString(GL_RENDERER)))) ? 1 : 0;
     f->glEnable(GL_MULTISAMPLE);
-    f->glEnable(GL_LINE_SMOOTH);
+    /* On a software rasterizer smoothed lines would not keep up with the
+     * redraw tick: a trace of 5 sweeps, or a data trace of a million
+     * samples, takes a large part of a second per frame. */
+    if (m_softwareRaster)
+        f->glDisable(GL_LINE_SMOOTH);
+    else
+        f->glEnable(GL_LINE_SMOOTH);
     f->glDisable(GL_DEPTH_TEST);
     if (s.stencilOff)
         f->glDisable(GL_STENCIL_TEST);
@@ -35,6 +44,11 @@ void PlotRenderer::applyCommonState(const CommonState& s)
     f->glClear(GL_COLOR_BUFFER_BIT);
     f->glEnable(GL_BLEND);
     f->glBlendFunc(s.blendSource, s.blendDestination);
+}
+
+bool PlotRenderer::isSoftwareRasterizer(const QByteArray& renderer)
+{
+    return renderer.contains("llvmpipe") || renderer.contains("softpipe") || renderer.contains("swrast");
 }
 
 static void addShader(QOpenGLShaderProgram& program, QOpenGLShader::ShaderType type, const QString& file)

@@ -4,6 +4,7 @@
 #include "OpenGLTimer.h"
 #include "PlotViewport.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <qopengl.h>
@@ -32,6 +33,10 @@ public:
     void setViewport(const PlotViewport& viewport) { m_viewport = viewport; }
     const PlotViewport& viewport() const { return m_viewport; }
 
+    /* Mesa's software rasterizers, by the GL_RENDERER text: they spend ten
+     * times as long on smoothed lines. */
+    static bool isSoftwareRasterizer(const QByteArray& renderer);
+
 public slots:
     virtual void paint() = 0;
 
@@ -44,8 +49,9 @@ protected:
         bool stencilOff;          /* also disable the stencil test */
     };
     /* Viewport and scissor from viewport(), multisampling and line smoothing
-     * on, depth test off, the plot's rectangle cleared, blending set. Call it
-     * also when there is nothing to draw, so no stale picture stays. */
+     * on (smoothing off on a software rasterizer), depth test off, the plot's
+     * rectangle cleared, blending set. Call it also when there is nothing to
+     * draw, so no stale picture stays. */
     void applyCommonState(const CommonState& state);
 
     /* Builds program from ":/shaders/<vertexFile>" and ":/shaders/<fragmentFile>".
@@ -57,6 +63,9 @@ protected:
 
 private:
     PlotViewport m_viewport;
+    /* Whether the context draws with a software rasterizer: -1 until the
+     * first paint asks. */
+    int m_softwareRaster = -1;
 };
 
 #endif // PLOTRENDERER_H

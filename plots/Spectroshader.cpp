@@ -176,6 +176,7 @@ void Spectroshader::synchronize()
     r->setTimer("end sync");
 
     m_debugValues = {{QStringLiteral("OpenGL Memory"), qint64(r->storageBytes())},
+                     {QStringLiteral("Waterfall peaks memory"), qint64(r->peakBytes())},
                      {QStringLiteral("Max texture buffer size"), qint64(4 * r->maxTextureBufferSize())}};
 
     r->setPrecision(m_double ? SpectroshaderRenderer::Double : SpectroshaderRenderer::Single);

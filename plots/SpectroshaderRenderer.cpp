@@ -38,6 +38,8 @@ SpectroshaderRenderer::~SpectroshaderRenderer()
     m_traceProgram.reset();
     glDeleteTextures(1, &m_texture);
     glDeleteBuffers(1, &m_store);
+    glDeleteTextures(1, &m_peaksTexture);
+    glDeleteBuffers(1, &m_peaks);
 }
 
 void SpectroshaderRenderer::clearErrors()
@@ -65,6 +67,7 @@ void SpectroshaderRenderer::initGL()
     m_waterfallProgram->bind();
     m_vertLocation = m_waterfallProgram->attributeLocation("vert");
     m_waterfallProgram->setUniformValue("data", 0);
+    m_waterfallProgram->setUniformValue("peaks", 1);
     m_pointerLocation = m_waterfallProgram->uniformLocation("pointer");
     m_screen2dataLocation = m_waterfallProgram->uniformLocation("screen2data");
     m_data2screenLocation = m_waterfallProgram->uniformLocation("data2screen");
@@ -87,28 +90,32 @@ void SpectroshaderRenderer::initGL()
 
     m_traceProgram.reset(new QOpenGLShaderProgram);
     buildProgram(*m_traceProgram, QStringLiteral("spect_amp.vert"), QStringLiteral("spect_amp.frag"));
-    m_ampLocation = m_traceProgram->attributeLocation("amp");
+    m_traceProgram->bind();
+    m_traceProgram->setUniformValue("data", 0);
+    m_traceProgram->setUniformValue("peaks", 1);
+    m_traceProgram->release();
     m_traceData2screenLocation = m_traceProgram->uniformLocation("data2screen");
+    m_rowStartLocation = m_traceProgram->uniformLocation("row_start");
+    m_peakStartLocation = m_traceProgram->uniformLocation("peak_start");
 
     if (m_ready) {
         glDeleteTextures(1, &m_texture);
         glDeleteBuffers(1, &m_store);
+        glDeleteTextures(1, &m_peaksTexture);
+        glDeleteBuffers(1, &m_peaks);
     }
-    glGenBuffers(1, &m_store);
+    /* The trace reads the store and its peaks through their buffer
+     * textures; its vertex array has no attribute. */
     m_traceVao.reset(new QOpenGLVertexArrayObject);
     createVao(*m_traceVao);
-    m_traceVao->bind();
-    glBindBuffer(GL_ARRAY_BUFFER, m_store);
-    /* The store has no storage yet; every draw points the attribute anew. */
-    if (m_ampLocation >= 0)
-        glEnableVertexAttribArray(GLuint(m_ampLocation));
-    m_traceVao->release();
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
 
-    glBindBuffer(GL_TEXTURE_BUFFER, m_store);
-    glGenTextures(1, &m_texture);
-    glBindTexture(GL_TEXTURE_BUFFER, m_texture);
-    glTexBuffer(GL_TEXTURE_BUFFER, GL_R32F, m_store);
+    for (auto [buffer, texture] : {std::make_pair(&m_store, &m_texture), std::make_pair(&m_peaks, &m_peaksTexture)}) {
+        glGenBuffers(1, buffer);
+        glBindBuffer(GL_TEXTURE_BUFFER, *buffer);
+        glGenTextures(1, texture);
+        glBindTexture(GL_TEXTURE_BUFFER, *texture);
+        glTexBuffer(GL_TEXTURE_BUFFER, GL_R32F, *buffer);
+    }
     glBindTexture(GL_TEXTURE_BUFFER, 0);
     glBindBuffer(GL_TEXTURE_BUFFER, 0);
     m_ready = true;
@@ -163,6 +170,46 @@ void SpectroshaderRenderer::resizeStorage(qint64 f, qint64 t)
         }
     }
     glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    resizePeaks();
+}
+
+void SpectroshaderRenderer::resizePeaks()
+{
+    const qint64 f = m_rows.fsize();
+    const qint64 perRow = SpectrumPeaks::valuesPerRow(f);
+    const qint64 bytes = perRow * m_rows.tsize() * 4;
+    m_peakLevels = 0;
+    m_peaksPerRow = 0;
+    m_peakBytes = 0;
+    m_peakRow.clear();
+    glBindBuffer(GL_TEXTURE_BUFFER, m_peaks);
+    clearErrors();
+    glBufferData(GL_TEXTURE_BUFFER, GLsizeiptr(bytes), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0 && glGetError() == GL_NO_ERROR) {
+        if (void* peaks = glMapBufferRange(GL_TEXTURE_BUFFER, 0, GLsizeiptr(bytes), GL_MAP_WRITE_BIT)) {
+            std::memset(peaks, 0, size_t(bytes));
+            glUnmapBuffer(GL_TEXTURE_BUFFER);
+            m_peakLevels = SpectrumPeaks::levels(f);
+            m_peaksPerRow = perRow;
+            m_peakBytes = bytes;
+            m_peakRow.resize(size_t(perRow));
+        }
+    }
+    if (bytes > 0 && m_peakLevels == 0)
+        qWarning() << "spectroshader: no memory for the waterfall's peaks; wide pixels show sampled bins";
+    clearErrors();
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+}
+
+void SpectroshaderRenderer::updatePeaks(int row, const float* values)
+{
+    if (m_peakLevels == 0)
+        return;
+    SpectrumPeaks::build(values, m_rows.fsize(), m_peakRow.data());
+    glBindBuffer(GL_TEXTURE_BUFFER, m_peaks);
+    glBufferSubData(GL_TEXTURE_BUFFER, GLintptr(row * m_peaksPerRow * 4), GLsizeiptr(m_peaksPerRow * 4),
+                    m_peakRow.data());
+    glBindBuffer(GL_TEXTURE_BUFFER, m_store);
 }
 
 template <typename T>
@@ -183,6 +230,7 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
         qCritical() << "tsize: " << m_rows.tsize();
     } else {
         m_rows.frameAveraged(m_average.accumulate(frame, values, fsize, m_rows.count(), m_rows.navgs()));
+        updatePeaks(row, values);
         m_framesAveraged.fetch_add(1, std::memory_order_relaxed);
     }
     ring.commitFrame(1);
@@ -255,36 +303,56 @@ void SpectroshaderRenderer::drawWaterfall()
     m_waterfallProgram->setUniformValue(m_data2screenLocation, m_data2screen);
     m_waterfallProgram->setUniformValue("perRootHz", GLint(m_perRootHz ? 1 : 0));
     m_waterfallProgram->setUniformValue("colorScaler", GLfloat(m_colorScaler));
+    const int level = SpectrumPeaks::levelFor(m_binsPerPixel, m_peakLevels);
+    m_waterfallProgram->setUniformValue("pointerRow", GLint(m_rows.pointer() / m_rows.fsize()));
+    m_waterfallProgram->setUniformValue("binsPerPixel", GLfloat(m_binsPerPixel));
+    m_waterfallProgram->setUniformValue("level", GLint(level));
+    m_waterfallProgram->setUniformValue("levelStart", GLint(SpectrumPeaks::levelStart(m_rows.fsize(), level)));
+    m_waterfallProgram->setUniformValue("groupShift", GLint(level * SpectrumPeaks::kFactorShift));
+    m_waterfallProgram->setUniformValue("peaksPerRow", GLint(m_peaksPerRow));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_BUFFER, m_peaksTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_BUFFER, m_texture);
     m_waterfallVao->bind();
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     m_waterfallVao->release();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_BUFFER, 0);
     m_waterfallProgram->release();
 }
 
-void SpectroshaderRenderer::drawRow(int row, int skip)
+void SpectroshaderRenderer::drawRow(int row, const SpectrumPeaks::TraceLayout& layout)
 {
-    if (m_ampLocation < 0)
-        return;
-    const qint64 first = qint64(row) * m_rows.fsize();
-    glVertexAttribPointer(GLuint(m_ampLocation), 1, GL_FLOAT, GL_FALSE, GLsizei(skip * 4),
-                          reinterpret_cast<const void*>(qintptr(first * 4)));
-    glDrawArrays(GLenum(m_paintMode), 0, GLsizei(m_rows.fsize() / skip));
+    const qint64 f = m_rows.fsize();
+    m_traceProgram->setUniformValue(m_rowStartLocation, GLint(qint64(row) * f));
+    m_traceProgram->setUniformValue(m_peakStartLocation,
+                                    GLint(qint64(row) * m_peaksPerRow + SpectrumPeaks::levelStart(f, layout.level)));
+    glDrawArrays(GLenum(m_paintMode), 0, GLsizei(SpectrumPeaks::traceVertices(f, layout)));
 }
 
 void SpectroshaderRenderer::drawTrace()
 {
-    const int skip = SpectrumWindow::traceSkip(m_binsPerPixel);
+    const SpectrumPeaks::TraceLayout layout =
+        SpectrumPeaks::traceLayout(SpectrumWindow::traceSkip(m_binsPerPixel), m_peakLevels);
+    const int skip = int(layout.stride);
     m_traceProgram->bind();
     m_traceProgram->setUniformValue(m_traceData2screenLocation, m_data2screen);
     m_traceProgram->setUniformValue("perRootHz", GLint(m_perRootHz ? 1 : 0));
     m_traceProgram->setUniformValue("skip", GLint(skip));
     m_traceProgram->setUniformValue("skip_offset", GLint(0));
+    m_traceProgram->setUniformValue("level", GLint(layout.level));
+    m_traceProgram->setUniformValue("groups", GLint(layout.level > 0 ? SpectrumPeaks::groups(m_rows.fsize(), layout.level)
+                                                                      : m_rows.fsize()));
+    m_traceProgram->setUniformValue("groups_per_vertex", GLint(layout.groupsPerVertex));
     const int colorLocation = m_traceProgram->uniformLocation("color");
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_BUFFER, m_peaksTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_BUFFER, m_texture);
     m_traceVao->bind();
-    glBindBuffer(GL_ARRAY_BUFFER, m_store);
     glBlendFunc(GL_ONE, GL_ONE);
 
     /* The history never reaches past the rows the store holds. */
@@ -301,12 +369,15 @@ void SpectroshaderRenderer::drawTrace()
             m_traceProgram->setUniformValue(colorLocation, g, g, g, 1.0f);
         }
         for (int k = rows - 1; k >= 1; --k)
-            drawRow(m_rows.rowBack(k), skip);
+            drawRow(m_rows.rowBack(k), layout);
     }
-    drawRow(m_rows.rowBack(1), skip);
+    drawRow(m_rows.rowBack(1), layout);
 
     m_traceVao->release();
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
     m_traceProgram->release();
 }
 

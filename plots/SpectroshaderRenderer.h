@@ -3,6 +3,7 @@
 
 #include "PlotRenderer.h"
 #include "SpectrumAverage.h"
+#include "SpectrumPeaks.h"
 #include "SpectrumRows.h"
 #include "SpectrumWindow.h"
 
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class QOpenGLShaderProgram;
 class QOpenGLVertexArrayObject;
@@ -25,7 +27,10 @@ class RingBuffer;
  * from the FFT ring (reader pointer 1) into the running average of the
  * current row, then draws the stored rows as a waterfall and the newest rows
  * as a logarithmic trace with a fading history. The store holds linear
- * densities; logarithms are taken in the shaders.
+ * densities; logarithms are taken in the shaders. Where bins are narrower
+ * than a pixel, both show the largest of the bins a vertex or pixel stands
+ * for (SpectrumPeaks); the waterfall reads coarser copies of each row, kept
+ * in a second buffer beside the store.
  */
 class SpectroshaderRenderer : public PlotRenderer, protected QOpenGLFunctions_3_3_Core {
     Q_OBJECT
@@ -74,6 +79,9 @@ public:
     qint64 tsize() const { return m_rows.tsize(); }
     int nfilled() const { return m_rows.nfilled(); }
     qint64 storageBytes() const { return m_storageBytes; }
+    /* The coarser copies of the rows, in bytes; 0 when they could not be
+     * had (the waterfall then samples wide pixels). */
+    qint64 peakBytes() const { return m_peakBytes; }
     const SpectrumRows& rows() const { return m_rows; }
     /* FFT frames averaged since the renderer was made, and frames that
      * queued behind them and were passed over. */
@@ -88,7 +96,10 @@ private:
     void averageFrame(RingBuffer& ring);
     void drawWaterfall();
     void drawTrace();
-    void drawRow(int row, int skip);
+    void drawRow(int row, const SpectrumPeaks::TraceLayout& layout);
+    /* (Re)allocates and clears the coarser copies for the store's sizes. */
+    void resizePeaks();
+    void updatePeaks(int row, const float* values);
     /* Reads and discards every pending GL error. */
     void clearErrors();
 
@@ -98,6 +109,10 @@ private:
     SpectrumRows m_rows;
     SpectrumAverage m_average;
     qint64 m_storageBytes = 0;
+    qint64 m_peakBytes = 0;
+    int m_peakLevels = 0;
+    qint64 m_peaksPerRow = 0;
+    std::vector<float> m_peakRow;
     /* Read by diagnostics on other threads while the plot draws. */
     std::atomic<qint64> m_framesAveraged{0};
     std::atomic<qint64> m_framesSkipped{0};
@@ -121,12 +136,15 @@ private:
     GLuint m_square = 0;
     GLuint m_store = 0;
     GLuint m_texture = 0;
+    GLuint m_peaks = 0;
+    GLuint m_peaksTexture = 0;
     int m_vertLocation = -1;
     int m_pointerLocation = -1;
     int m_screen2dataLocation = -1;
     int m_data2screenLocation = -1;
-    int m_ampLocation = -1;
     int m_traceData2screenLocation = -1;
+    int m_rowStartLocation = -1;
+    int m_peakStartLocation = -1;
 };
 
 #endif // SPECTROSHADERRENDERER_H

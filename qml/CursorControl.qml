@@ -23,6 +23,15 @@ Rectangle {
     property alias centerButton: centerButton
     property alias cursorSwitch: cursorSwitch
 
+    // The two number fields share one width: 50 pixels, or what the widest
+    // value shown with 4 significant digits and a prefix needs, or what the
+    // value shown now needs, as far as the reset button and a short label
+    // leave room. A text wider still is cut at its end with a mark.
+    readonly property int fieldPadding: 2
+    readonly property real fieldRoom: width - 5 - (centerButton.x + centerButton.width) - 2 - 3 - 14
+    readonly property real fieldWidth: Math.max(0, Math.min(fieldRoom, Math.ceil(Math.max(
+        50 - 2 * fieldPadding, widestValue.advanceWidth, xField.contentWidth, yField.contentWidth)) + 2 * fieldPadding))
+
     signal newXValue(real newvalue)
     signal newYValue(real newvalue)
     signal centerCursor()
@@ -32,6 +41,15 @@ Rectangle {
     color: cursorSwitch.checked ? cursor_color : "#00000000"
     border.width: 1
     border.color: cursorSwitch.checked ? "#666" : "#bbb"
+
+    // The widest text a field shows for a value with 4 significant digits
+    // and a prefix ("m" is the widest prefix letter).
+    TextMetrics {
+        id: widestValue
+
+        font: xField.font
+        text: "-888.8 m"
+    }
 
     // A long name (a translation) takes a smaller font and wraps, keeping
     // clear of the reset button and of the switch beneath it.
@@ -55,8 +73,10 @@ Rectangle {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 5
-        width: 50
+        width: cursorControl.fieldWidth
         height: 25
+        leftPadding: cursorControl.fieldPadding
+        rightPadding: cursorControl.fieldPadding
         font.pixelSize: cursorControl.pixelSize
         value: CursorRules.shown(cursorControl.xVal)
         onNewValue: cursorControl.newXValue(newvalue)
@@ -85,8 +105,10 @@ Rectangle {
         anchors.top: xField.bottom
         anchors.right: parent.right
         anchors.rightMargin: 5
-        width: 50
+        width: cursorControl.fieldWidth
         height: 25
+        leftPadding: cursorControl.fieldPadding
+        rightPadding: cursorControl.fieldPadding
         font.pixelSize: cursorControl.pixelSize
         value: CursorRules.shown(cursorControl.yVal)
         onNewValue: cursorControl.newYValue(newvalue)

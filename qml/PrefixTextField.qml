@@ -12,6 +12,11 @@ TextField {
     property int nprefix: Utils.nprefix(rvalue)
     property var regex: / *(-?\d*\.?\d*) ?([afpnumkMGTPE]?)/
     property bool edited: false
+    // The text is wider than the field while nobody edits it: it is shown
+    // from its start and cut at its end with a mark, never cut at its start
+    // (the field would scroll its end into view, and a user would read
+    // "56.7 p" for "456.7 p").
+    readonly property bool cut: !activeFocus && contentWidth > width - leftPadding - rightPadding
 
     signal newValue(real newvalue)
 
@@ -30,6 +35,7 @@ TextField {
     text: Utils.fieldtext(rvalue)
     selectByMouse: true
     validator: RegExpValidator { regExp: prefixTextField.regex }
+    color: cut ? "transparent" : palette.text
 
     onValueChanged: rvalue = value
     onTextEdited: edited = true
@@ -39,5 +45,19 @@ TextField {
     onAccepted: {
         finishEdit()
         text = Qt.binding(function() { return Utils.fieldtext(rvalue) })
+    }
+
+    Text {
+        objectName: "cutText"
+        x: prefixTextField.leftPadding
+        y: prefixTextField.topPadding
+        width: prefixTextField.width - prefixTextField.leftPadding - prefixTextField.rightPadding
+        height: prefixTextField.height - prefixTextField.topPadding - prefixTextField.bottomPadding
+        visible: prefixTextField.cut
+        text: prefixTextField.text
+        font: prefixTextField.font
+        color: prefixTextField.palette.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
     }
 }

@@ -90,7 +90,15 @@ Tab {
 
                         model: [qsTr("Single"), qsTr("Double")]
                         currentIndex: datam.dtype === "float" ? 0 : 1
-                        onActivated: datam.setDtype(index === 0 ? "float" : "double")
+                        // The sample type of every buffer and of the stream changes
+                        // only while no thread writes them: acquisition pauses for the
+                        // change and goes on in the new precision. The box then shows
+                        // the precision in force, also when the change could not be made.
+                        onActivated: {
+                            var dtype = index === 0 ? "float" : "double"
+                            runSafe(function() { datam.setDtype(dtype) })
+                            currentIndex = Qt.binding(function() { return datam.dtype === "float" ? 0 : 1 })
+                        }
                     }
                 }
 

@@ -403,6 +403,45 @@ TEST_F(OVSourceTest, UnplugWhileStreamingDisconnects)
     EXPECT_EQ(source.rate(), 0u);
 }
 
+TEST_F(OVSourceTest, DisconnectingTellsOfEveryPropertyThatNowReadsItsNoDetectorValue)
+{
+    // A single 900-nm detector with a gain switch, switched on and retuned.
+    plug(detectorSpec("QRD80-S2345-NC7"));
+    OVSource source;
+    ASSERT_TRUE(source.connect(0));
+    ASSERT_TRUE(source.hashighgain());
+    source.setHighgain(true);
+    source.setAntialias(true);
+    source.setDecimation(4);
+    source.setFilter("butterworth2");
+    ASSERT_TRUE(source.highgain());
+    ASSERT_TRUE(source.antialias());
+
+    const struct {
+        const char* name;
+        void (OVSource::*signal)();
+    } notifications[] = {
+        {"highgainChanged", &OVSource::highgainChanged},       {"antialiasChanged", &OVSource::antialiasChanged},
+        {"calibrationChanged", &OVSource::calibrationChanged}, {"cutoffChanged", &OVSource::cutoffChanged},
+        {"filterChanged", &OVSource::filterChanged},           {"downsamplingChanged", &OVSource::downsamplingChanged},
+        {"rateChanged", &OVSource::rateChanged},               {"deviceChanged", &OVSource::deviceChanged},
+        {"connectedChanged", &OVSource::connectedChanged},
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& s : notifications)
+        spies.push_back(std::make_unique<QSignalSpy>(&source, s.signal));
+    source.disconnect();
+    for (size_t i = 0; i < spies.size(); ++i)
+        EXPECT_GE(spies[i]->count(), 1) << notifications[i].name;
+    EXPECT_FALSE(source.highgain());
+    EXPECT_FALSE(source.antialias());
+    EXPECT_EQ(source.filter(), "none");
+    EXPECT_EQ(source.downsampling(), 1);
+    EXPECT_EQ(source.cutoff(), 0.0);
+    EXPECT_EQ(source.peakSensitivity(), -1);
+    EXPECT_DOUBLE_EQ(source.max(), double(1.2e-8f) * 16384);
+}
+
 TEST_F(OVSourceTest, HighSpeedDetectorDoesNotStream)
 {
     EmulatedDeviceSpec desc = detectorSpec();

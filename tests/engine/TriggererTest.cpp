@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "MessageLog.h"
 #include "MultiReadBuffer.h"
 #include "Triggerer.h"
 
@@ -223,6 +224,64 @@ TEST(Triggerer, EnablingReseeksAtTheNextSearch)
     EXPECT_EQ(w.buffer.getAbsolutePosition(1), 4);
     w.write({0, 0.03, 0, 0});
     EXPECT_EQ(w.trigger.findTrigger(), 5);
+}
+
+TEST(Triggerer, WhatArrivesBetweenEnablingAndTheNextSearchIsSearched)
+{
+    Watched<float> w;
+    w.trigger.setEnabled(false);
+    w.write({0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015});
+    w.trigger.setEnabled(true);
+    // The reader stays where it was until the search moves it...
+    EXPECT_EQ(w.buffer.getAbsolutePosition(1), 0);
+    // ...to where the writer was at the enabling: the edge that came after is found.
+    w.write({0, 0.03, 0, 0});
+    EXPECT_EQ(w.trigger.findTrigger(), 9);
+    EXPECT_EQ(w.trigger.state(), Triggerer::Triggered);
+}
+
+TEST(Triggerer, EnablingBeforeAResetSearchesFromTheResetOn)
+{
+    Watched<float> w;
+    w.trigger.setEnabled(false);
+    w.write(std::vector<double>(16, 0.015));
+    w.trigger.setEnabled(true);
+    w.buffer.reset();
+    w.write({0, 0.03, 0, 0});
+    EXPECT_EQ(w.trigger.findTrigger(), 1);
+}
+
+TEST(Triggerer, EnablingWhileTheWriterIsBetweenFramesSeeksOnTheFrameGrid)
+{
+    Watched<float> w;
+    w.trigger.setEnabled(false);
+    // The writer's own frames of 2: it stops half-way into a search frame.
+    for (int i = 0; i < 3; ++i) {
+        float* frame = static_cast<float*>(w.buffer.requestFrame(0, 2));
+        ASSERT_NE(frame, nullptr);
+        frame[0] = frame[1] = 0.015f;
+        w.buffer.commitFrame(0);
+    }
+    MessageLog log;
+    w.trigger.setEnabled(true);
+    w.write({0.015, 0.015, 0, 0.03, 0, 0, 0, 0});
+    EXPECT_EQ(w.trigger.findTrigger(), 9);
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(" | ").toStdString();
+}
+
+TEST(Triggerer, EnablingLongBeforeTheSearchGoesOnFromTheNewestData)
+{
+    Watched<float> w(4, 16);
+    w.trigger.setEnabled(false);
+    w.trigger.setEnabled(true);
+    // Six frames into a four-frame store before the search: the enabling
+    // position is overwritten, and the search goes on from the newest data.
+    w.write({0, 0.03, 0, 0, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015,
+             0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015});
+    EXPECT_EQ(w.trigger.findTrigger(), -1);
+    EXPECT_FALSE(w.buffer.isLapped(1));
+    w.write({0, 0.03, 0, 0});
+    EXPECT_EQ(w.trigger.findTrigger(), 25);
 }
 
 TEST(Triggerer, LappedReaderGoesOnFromTheNewestData)

@@ -11,6 +11,14 @@ Item {
     property QtObject trans: QtObject { property string language: "" }
     // The panels' own member is named buff too.
     property QtObject sampleBuffer: buff
+    // Changes made through the main view's run-safe wrapper.
+    property int safeRuns: 0
+
+    // The main view's wrapper that pauses acquisition around a change.
+    function runSafe(func) {
+        safeRuns += 1
+        func()
+    }
 
     width: 900
     height: 700
@@ -213,6 +221,10 @@ Item {
             box.activated(1)
             compare(datam.dtype, "double")
             compare(datam.requests, ["float", "double"])
+            compare(window.safeRuns, 2)
+            // The box follows the data manager again after each choice.
+            datam.dtype = "float"
+            compare(box.currentIndex, 0)
             datam.dtype = "float"
         }
 
