@@ -4,6 +4,7 @@
 #include "OscilloshaderRenderer.h"
 #include "PlotWindow.h"
 #include "ScopeRig.h"
+#include "SmallDisk.h"
 #include "Triggerer.h"
 
 #include <QDir>
@@ -302,7 +303,7 @@ TEST_F(OscilloRig, AutoSaveWritesOneFilePerCompletedSweepInsideItsFolder)
 
     /* The folder goes away: the next sweep's save fails, is reported, and
      * saving stops. */
-    QSignalSpy failed(plot, &Oscilloshader::saveFailed);
+    QSignalSpy failed(plot, &Oscilloshader::autoSaveStopped);
     QSignalSpy switched(plot, &Oscilloshader::saveEverySweepChanged);
     ASSERT_TRUE(QDir(folder).removeRecursively());
     for (int frame = 0; frame < 20 && failed.isEmpty(); ++frame) {
@@ -310,9 +311,53 @@ TEST_F(OscilloRig, AutoSaveWritesOneFilePerCompletedSweepInsideItsFolder)
         ASSERT_TRUE(w.renderFrame());
     }
     ASSERT_TRUE(w.renderUntil([&] { return !plot->saveEverySweep(); }));
-    EXPECT_GE(failed.count(), 1);
+    EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(switched.count(), 1);
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+/* A disk that takes nothing: the first sweep's save fails, is reported once
+ * with its file and reason, leaves no file, and automatic saving switches
+ * itself off for the user to switch on again. */
+TEST_F(OscilloRig, AutoSaveStopsAtItsFirstFailureAndLeavesNoFile)
+{
+    const struct {
+        const char* name;
+        bool readOnly;
+        const char* why;
+    } disks[] = {
+        {"full disk", false, "No space left on device"},
+        {"read-only disk", true, "Read-only file system"},
+    };
+    for (const auto& d : disks) {
+        SmallDisk disk(64 * 1024);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << qPrintable(disk.why());
+        }
+        disk.fill("fill");
+        if (d.readOnly) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        }
+        plot->setSaveEverySweepFolder(disk.path());
+        plot->setSaveEverySweepTemplate("'sweep_'hh.mm.ss.zzz'.npy'");
+        QSignalSpy stopped(plot, &Oscilloshader::autoSaveStopped);
+        QSignalSpy failed(plot, &Oscilloshader::saveFailed);
+        plot->setSaveEverySweep(true);
+        int completed = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            rig.write(7 * 256);
+            ASSERT_TRUE(w.renderFrame());
+            completed += completedOne() ? 1 : 0;
+        }
+        EXPECT_GT(completed, 5) << d.name;
+        EXPECT_FALSE(plot->saveEverySweep()) << d.name;
+        ASSERT_EQ(stopped.count(), 1) << d.name;
+        const QString message = stopped.at(0).at(0).toString();
+        EXPECT_TRUE(message.contains(disk.filePath("sweep_"))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(d.why)) << qPrintable(message);
+        EXPECT_EQ(failed.count(), 0) << d.name;
+        EXPECT_EQ(disk.entries(), QStringList({"fill"})) << d.name;
+    }
 }
 
 TEST_F(OscilloWindow, ANewSceneGraphGetsAStoreOfTheSizesInUse)
