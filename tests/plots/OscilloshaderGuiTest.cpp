@@ -264,13 +264,20 @@ TEST_F(OscilloRig, SavedSweepsReadBackInNumpyAndScipy)
     QDir(dir.path()).mkdir("saved");
     const QString saved = dir.filePath("saved");
     MessageLog log;
+    QSignalSpy dropped(plot, &Oscilloshader::saveDropped);
+    QSignalSpy failed(plot, &Oscilloshader::saveFailed);
     for (const char* name : {"sweeps.npy", "sweeps.mat", "sweeps.txt"}) {
         plot->saveSweeps(QUrl::fromLocalFile(QDir(saved).filePath(name)));
         plot->saveSweeps(QUrl::fromLocalFile(QDir(saved).filePath("dropped.npy")));  // one at a time
         ASSERT_TRUE(w.renderFrame());
     }
+    /* Each dropped request is told, with its file. */
+    ASSERT_EQ(dropped.count(), 3);
+    EXPECT_EQ(dropped.at(0).at(0).toString(), QDir(saved).filePath("dropped.npy"));
     plot->saveSweeps(QUrl("http://example.invalid/x.npy"));
     EXPECT_TRUE(log.contains("url is not local file"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains("http://example.invalid/x.npy"));
     EXPECT_FALSE(QFileInfo::exists(QDir(saved).filePath("dropped.npy")));
     EXPECT_TRUE(checkedByNumpy(saved, 3, 1000, 3000, 1700, 3));
 }
@@ -410,9 +417,39 @@ TEST_F(OscilloWindow, NothingToSaveWritesNoFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(w.renderFrame());
+    QSignalSpy nothing(plot, &Oscilloshader::nothingToSave);
     plot->saveSweeps(QUrl::fromLocalFile(dir.filePath("none.npy")));
     ASSERT_TRUE(w.renderFrame());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.npy")));
+    ASSERT_EQ(nothing.count(), 1);
+    EXPECT_EQ(nothing.at(0).at(0).toString(), dir.filePath("none.npy"));
+}
+
+/* A queued save that fails says so with the file and the reason, and the
+ * file it would have replaced stays as it was. */
+TEST_F(OscilloWindow, AFailedSaveKeepsTheOldFileAndSaysWhy)
+{
+    SmallDisk disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    plot->setSweepsize(4096);
+    plot->setNsweeps(5);
+    ASSERT_TRUE(w.renderFrame());
+    for (int i = 0; i < 6; ++i) {
+        feedLevel(8192, 0.5f);
+        ASSERT_TRUE(w.renderFrame());
+    }
+    ASSERT_TRUE(w.renderUntil([&] { return plot->nfilled() >= 3; }));
+    const QByteArray old = disk.put("sweeps.npy", 32 * 1024);
+    ASSERT_FALSE(old.isEmpty());
+    QSignalSpy failed(plot, &Oscilloshader::saveFailed);
+    plot->saveSweeps(QUrl::fromLocalFile(disk.filePath("sweeps.npy")));
+    ASSERT_TRUE(w.renderUntil([&] { return failed.count() > 0; }));
+    const QString message = failed.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(disk.filePath("sweeps.npy"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains("No space left on device")) << qPrintable(message);
+    EXPECT_EQ(disk.contents("sweeps.npy"), old);
+    EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"}));
 }
 
 TEST_F(OscilloWindow, PaintLeavesTheGlStateAsTheSceneGraphExpectsIt)
