@@ -210,6 +210,7 @@ TEST_F(SaveDialog, AutoSaveFailingShowsOneMessageAndLeavesTheControlsUsable)
     EXPECT_TRUE(text.contains(disk.filePath(QString()))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("No space left on device"))) << text.toStdString();
     EXPECT_EQ(disk.entries(), QStringList({"fill"}));
+    window->grabWindow().save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/auto_save_stopped.png"));
 
     QMetaObject::invokeMethod(messageDialog(), "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messageDialog()->property("visible").toBool(); }, kBound));
@@ -229,6 +230,9 @@ TEST_F(SaveDialog, AutoSaveFailingShowsOneMessageAndLeavesTheControlsUsable)
 TEST_F(SaveDialog, ARefusedTemplateShowsWhereItIsTyped)
 {
     start({"--tab", "2"});
+    QObject* bar = byId("sidebar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(bar->property("x").toReal() - (window->width() - 350)) < 1; },
+                                kBound));
     QObject* oscTab = tab("oscTab");
     QObject* osc = oscilloscope();
     QQuickItem* field = item(oscTab, "autoSave.templateField");
@@ -258,6 +262,8 @@ TEST_F(SaveDialog, ARefusedTemplateShowsWhereItIsTyped)
             EXPECT_TRUE(refusal->isVisible()) << row.typed.toStdString();
             EXPECT_TRUE(shown.contains(QLatin1String(row.why))) << shown.toStdString();
             EXPECT_EQ(field->property("color").value<QColor>(), QColor(Qt::red)) << row.typed.toStdString();
+            if (row.typed == QLatin1String("yyyy/MM"))
+                window->grabWindow().save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/template_refused.png"));
         } else {
             EXPECT_EQ(osc->property("saveEverySweepTemplate").toString(), row.typed);
             EXPECT_FALSE(refusal->isVisible()) << shown.toStdString();
@@ -294,6 +300,7 @@ TEST_F(SaveDialog, TheDataTabsMessageListsEveryFilesOutcome)
     EXPECT_TRUE(lines[2].contains(dir.filePath(QStringLiteral("run_sync.npy")))) << text.toStdString();
     EXPECT_TRUE(lines[2].contains(QStringLiteral("directory"))) << text.toStdString();
     EXPECT_EQ(lines[3], dir.filePath(QStringLiteral("run_trig.npy")) + QStringLiteral(": saved"));
+    window->grabWindow().save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/data_tab_outcomes.png"));
     QMetaObject::invokeMethod(messageDialog(), "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messageDialog()->property("visible").toBool(); }, kBound));
 
