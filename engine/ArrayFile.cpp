@@ -1,8 +1,14 @@
 #include "ArrayFile.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -66,8 +72,8 @@ T loadElement(const char* at)
 
 } // namespace
 
-ArrayFile::ArrayFile(const QString& name, int dtype, QVector<qint64> shape)
-    : QFile(name), m_name(name), m_dtype(dtype), m_shape(std::move(shape))
+ArrayFile::ArrayFile(const QString& name, int dtype, QVector<qint64> shape, Creation creation)
+    : m_name(name), m_dtype(dtype), m_shape(std::move(shape)), m_creation(creation)
 {
     if (m_shape.size() == 1) {
         qDebug() << "fixing array";
@@ -82,7 +88,12 @@ ArrayFile::ArrayFile(const QString& name, int dtype, QVector<qint64> shape)
 
 ArrayFile::~ArrayFile()
 {
-    ArrayFile::close();
+    finish();
+}
+
+QString ArrayFile::errorString() const
+{
+    return m_out ? m_out->errorString() : QString();
 }
 
 void ArrayFile::fail(const QString& what)
@@ -137,9 +148,15 @@ int ArrayFile::openWithHeader()
     /* Before the open, so that a refused array leaves an existing file be. */
     if (refuseShape(isMatName(m_name)))
         return -1;
-    if (!open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "failed to open " << m_name;
-        fail(QStringLiteral("cannot open %1: %2").arg(m_name, errorString()));
+    if (!openOutput()) {
+        if (m_nameTaken) {
+            qDebug() << m_name << "is taken";
+            fail(QStringLiteral("cannot create %1: the name is taken").arg(m_name));
+        } else {
+            qWarning() << "failed to open " << m_name;
+            fail(QStringLiteral("cannot open %1: %2").arg(m_name, m_openError.isEmpty() ? errorString() : m_openError));
+        }
+        releaseName();
         return -1;
     }
     if (isNpyName(m_name))
@@ -149,9 +166,64 @@ int ArrayFile::openWithHeader()
     return 1;
 }
 
+bool ArrayFile::reserveName()
+{
+    auto reserved = std::make_unique<QFile>(m_name);
+    if (reserved->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_reserved = true;
+        return true;
+    }
+    const QFileInfo taken(m_name);
+    m_nameTaken = taken.exists() || taken.isSymLink();
+    m_out = std::move(reserved);  // it says why
+    return false;
+}
+
+void ArrayFile::releaseName()
+{
+    if (m_reserved && failed())
+        QFile::remove(m_name);
+    m_reserved = false;
+}
+
+bool ArrayFile::openOutput()
+{
+    if (m_creation == CreateNew && !reserveName())
+        return false;
+    /* A device or a pipe has no place to put a new file in: what is
+     * written goes into it. */
+    const QFileInfo target(m_name);
+    if (m_creation == Replace && target.exists() && !target.isFile() && !target.isDir()) {
+        m_out = std::make_unique<QFile>(m_name);
+        return m_out->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    /* QSaveFile would say only that the file is not writable; the system
+     * says why (a read-only disk, no permission). */
+    if (target.exists() && ::access(QFile::encodeName(m_name).constData(), W_OK) != 0) {
+        m_openError = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_out = std::make_unique<QSaveFile>(m_name);
+    return m_out->open(QIODevice::WriteOnly);
+}
+
+qint64 ArrayFile::writeAll(const char* data, qint64 len)
+{
+    if (!isOpen())
+        return -1;
+    qint64 done = 0;
+    while (done < len) {
+        const qint64 n = m_out->write(data + done, len - done);
+        if (n <= 0)
+            return done > 0 ? done : -1;
+        done += n;
+    }
+    return done;
+}
+
 bool ArrayFile::writeHeaderBytes(const char* data, qint64 len)
 {
-    if (write(data, len) == len)
+    if (writeAll(data, len) == len)
         return true;
     qWarning() << "error during write";
     fail(QStringLiteral("cannot write the header of %1: %2").arg(m_name, errorString()));
@@ -254,7 +326,7 @@ qint64 ArrayFile::writeData(const void* data, qint64 len)
 
 qint64 ArrayFile::writeRaw(const char* data, qint64 len)
 {
-    const qint64 written = len > 0 ? write(data, len) : 0;
+    const qint64 written = len > 0 ? writeAll(data, len) : 0;
     if (written < 0) {
         qWarning() << "error during write";
         fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
@@ -279,7 +351,7 @@ qint64 ArrayFile::writeText(const char* data, qint64 len)
     qint64 i = 0;
     bool failed = false;
     auto flush = [&] {
-        if (!out.empty() && write(out.data(), qint64(out.size())) != qint64(out.size()))
+        if (!out.empty() && writeAll(out.data(), qint64(out.size())) != qint64(out.size()))
             failed = true;
         out.clear();
     };
@@ -316,20 +388,34 @@ qint64 ArrayFile::writeText(const char* data, qint64 len)
 bool ArrayFile::finish()
 {
     if (isOpen()) {
-        /* The last bytes may still sit in the file's buffer: a full disk
-         * shows only here. */
-        unsetError();
-        const bool flushed = flush();
-        QFile::close();
-        if (!flushed || error() != QFileDevice::NoError) {
-            qWarning() << "error while closing" << m_name << ":" << errorString();
+        /* The last bytes may still sit in the device's buffer: a full disk
+         * may show only here. */
+        if (!failed() && !m_out->flush())
             fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
+        if (auto* save = qobject_cast<QSaveFile*>(m_out.get())) {
+            if (failed()) {
+                /* The new file goes; whatever had the name stays. */
+                save->cancelWriting();
+                save->commit();
+            } else if (!save->commit()) {
+                qWarning() << "error while closing" << m_name << ":" << errorString();
+                fail(QStringLiteral("cannot save %1: %2").arg(m_name, errorString()));
+            }
+        } else {
+            m_out->close();
+            if (!failed() && m_out->error() != QFileDevice::NoError) {
+                qWarning() << "error while closing" << m_name << ":" << errorString();
+                fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
+            }
         }
     }
+    releaseName();
     return !failed();
 }
 
-void ArrayFile::close()
+void ArrayFile::discard()
 {
+    if (isOpen())
+        fail(QStringLiteral("the save to %1 was given up").arg(m_name));
     finish();
 }

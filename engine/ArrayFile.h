@@ -1,11 +1,11 @@
 #ifndef ARRAYFILE_H
 #define ARRAYFILE_H
 
-#include <QFile>
+#include <QFileDevice>
 #include <QString>
 #include <QVector>
 
-#include <vector>
+#include <memory>
 
 /*
  * Writes one two-dimensional array of unsigned bytes, floats or doubles to a
@@ -16,35 +16,59 @@
  * more pieces, and ends with finish(), which says whether everything reached
  * the file; failure() then says what failed.
  *
+ * A file is written beside its target under a temporary name and put in
+ * place by a rename only when every write, the flush and the close went
+ * through: a failed save leaves no file behind, and an existing file keeps
+ * its contents. Only a target that is no regular file (a device such as
+ * /dev/null, a pipe) is written directly, as nothing can be put in its place.
+ *
  * Every form is written as it comes, nothing is gathered: a MAT file of more
  * than one column holds the array transposed (one MAT column per row handed
  * over, so a reader gets columns x rows), since MAT stores column by column.
  */
-class ArrayFile : public QFile {
+class ArrayFile {
 public:
     enum Dtype { Uint8 = 0, Float32 = 1, Float64 = 2 };
+    /* Replace: the file takes the place of whatever has the name (through a
+     * link, the link's target). CreateNew: the name must be free, neither a
+     * file nor a link, and is taken at once (O_EXCL), so that nothing is
+     * ever written through a name that appeared meanwhile. */
+    enum Creation { Replace, CreateNew };
 
     /* A one-dimensional shape [n] becomes n rows of one column. */
-    ArrayFile(const QString& name, int dtype, QVector<qint64> shape);
-    ~ArrayFile() override;
+    ArrayFile(const QString& name, int dtype, QVector<qint64> shape, Creation creation = Replace);
+    /* Finishes a file still open, as finish(); a caller that gives up on
+     * a file calls discard() first. */
+    ~ArrayFile();
+    ArrayFile(const ArrayFile&) = delete;
+    ArrayFile& operator=(const ArrayFile&) = delete;
 
-    /* Checks the shape, opens for writing (truncating) and writes the header
-     * the name asks for: -1 when the shape is refused or the file cannot be
-     * opened or written, the header writer's result for ".npy" and ".mat",
-     * 1 for the other forms. A refused shape leaves any file untouched. */
+    /* Checks the shape, opens for writing and writes the header the name
+     * asks for: -1 when the shape is refused or the file cannot be opened
+     * or written, the header writer's result for ".npy" and ".mat", 1 for
+     * the other forms. A refused shape leaves any file untouched. */
     int openWithHeader();
     int writeNpyHeader();
     int writeMatHeader();
     /* Writes len bytes of array data in the form the name asks for; gives the
      * count written (values for byte text, bytes otherwise) or -1. */
     qint64 writeData(const void* data, qint64 len);
-    /* Flushes and closes; false when the file did not get everything. */
+    /* Flushes, closes and puts the file in place; false when the file did
+     * not get everything, and then nothing is left behind. */
     bool finish();
-    void close() override;
+    void close() { finish(); }
+    /* Gives the file up: nothing is left behind. */
+    void discard();
+
+    bool isOpen() const { return m_out && m_out->isOpen(); }
+    QString fileName() const { return m_name; }
+    QString errorString() const;
 
     /* What failed first, in words (empty while nothing has). */
     QString failure() const { return m_failure; }
     bool failed() const { return !m_failure.isEmpty(); }
+    /* CreateNew found the name taken (by a file or a link). */
+    bool nameTaken() const { return m_nameTaken; }
 
     static bool isNpyName(const QString& name) { return name.endsWith(QLatin1String(".npy")); }
     static bool isMatName(const QString& name) { return name.endsWith(QLatin1String(".mat")); }
@@ -64,11 +88,23 @@ private:
     qint64 writeRaw(const char* data, qint64 len);
     /* Writes a header's bytes; false (and the failure kept) when they did not go. */
     bool writeHeaderBytes(const char* data, qint64 len);
+    /* Writes all len bytes unless the file refuses them: a short write is
+     * followed by another, so that the reason of a refusal is known. */
+    qint64 writeAll(const char* data, qint64 len);
+    bool openOutput();
+    bool reserveName();
+    /* Removes the name that reserveName took, unless the file is in place. */
+    void releaseName();
     void fail(const QString& what);
 
     QString m_name;
     int m_dtype;
     QVector<qint64> m_shape;
+    Creation m_creation;
+    std::unique_ptr<QFileDevice> m_out;
+    bool m_reserved = false;
+    bool m_nameTaken = false;
+    QString m_openError;  /* why the output could not be opened, when no device says it */
     QString m_failure;
 };
 

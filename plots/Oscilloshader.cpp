@@ -119,12 +119,28 @@ void Oscilloshader::setSaveEverySweepTemplate(const QString& v)
 {
     if (v == m_saveEverySweepTemplate)
         return;
-    if (!SweepSaver::isPlainFileName(QDateTime::currentDateTime().toString(v))) {
-        qWarning() << "file name template" << v << "refused: its names would not stay in the folder";
+    const QString problem = templateProblem(v);
+    if (!problem.isEmpty()) {
+        qWarning() << "file name template" << v << "refused:" << problem;
         return;
     }
     m_saveEverySweepTemplate = v;
     emit saveEverySweepTemplateChanged();
+}
+
+QString Oscilloshader::templateProblem(const QString& nameTemplate) const
+{
+    switch (SweepSaver::nameProblem(QDateTime::currentDateTime().toString(nameTemplate))) {
+    case SweepSaver::EmptyName:
+        return QStringLiteral("empty");
+    case SweepSaver::LeavesFolder:
+        return QStringLiteral("folder");
+    case SweepSaver::TooLong:
+        return QStringLiteral("long");
+    case SweepSaver::NoProblem:
+        break;
+    }
+    return QString();
 }
 
 QString Oscilloshader::saveEverySweepEg() const
@@ -149,10 +165,12 @@ void Oscilloshader::saveSweeps(const QUrl& url)
 {
     if (m_saveQueued) {
         qDebug() << "save already queued";
+        emit saveDropped(url.isLocalFile() ? url.toLocalFile() : url.toString());
         return;
     }
     if (!url.isLocalFile()) {
         qWarning() << "url is not local file";
+        emit saveFailed(QStringLiteral("cannot save to %1: not a local file").arg(url.toString()));
         return;
     }
     m_queuedSave = url.toLocalFile();
@@ -227,16 +245,20 @@ void Oscilloshader::synchronize()
         r->setAutoSave(true, m_saveEverySweepFolder, m_saveEverySweepTemplate);
     else
         r->setAutoSave(false);
-    QString failure;
-    bool folderMissing = false;
-    if (r->takeFailedSaves(&failure, &folderMissing) > 0)
-        emit saveFailed(failure);
-    if (folderMissing && m_saveEverySweep) {
-        /* As when a missing folder is chosen: stop rather than fail at
-         * every sweep. */
-        m_saveEverySweep = false;
+    const OscilloshaderRenderer::SaveReport report = r->takeSaveReport();
+    if (!report.failure.isEmpty())
+        emit saveFailed(report.failure);
+    if (!report.nothingAt.isEmpty())
+        emit nothingToSave(report.nothingAt);
+    if (!report.autoSaveFailure.isEmpty()) {
+        /* Once, and the user switches it on again: failing at every sweep
+         * would bury the controls under messages. */
         r->setAutoSave(false);
-        emit saveEverySweepChanged();
+        if (m_saveEverySweep) {
+            m_saveEverySweep = false;
+            emit saveEverySweepChanged();
+        }
+        emit autoSaveStopped(report.autoSaveFailure);
     }
     m_debugValues = r->getDebugValues();
 }

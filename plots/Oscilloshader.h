@@ -83,6 +83,10 @@ public:
     bool saveEverySweepFolderExists() const;
 
     Q_INVOKABLE int setSweepFolderFromURL(const QUrl& url);
+    /* Why a file name template would be refused, as the names it gives
+     * now are: "empty", "folder" (a name that would leave the folder),
+     * "long" (beyond 255 bytes); empty when it would be taken. */
+    Q_INVOKABLE QString templateProblem(const QString& nameTemplate) const;
     Q_INVOKABLE void saveSweeps(const QUrl& url);
     Q_INVOKABLE void resetFill() { m_resetRequest = true; }
 
@@ -108,8 +112,16 @@ signals:
     void saveEverySweepChanged();
     void saveEverySweepFolderChanged();
     void saveEverySweepTemplateChanged();
-    /* A save, queued or automatic, that wrote no complete file. */
+    /* A queued save that wrote no file: the message names the file and
+     * the reason. */
     void saveFailed(const QString& message);
+    /* A queued save found no complete sweep: no file. */
+    void nothingToSave(const QString& path);
+    /* A save asked for while another waits to be written: not made. */
+    void saveDropped(const QString& path);
+    /* An automatic save failed, and automatic saving has been switched
+     * off (saveEverySweep false); the message names the file and the reason. */
+    void autoSaveStopped(const QString& message);
 
 protected:
     PlotRenderer* createRenderer() override;

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include <cstring>
+#include <utility>
 
 /* The fetcher's view of the sweep store: ranges mapped for writing. */
 class OscilloshaderRenderer::Store : public SweepFetcher::Store {
@@ -213,31 +214,35 @@ void OscilloshaderRenderer::drawSweeps()
     m_program->release();
 }
 
-void OscilloshaderRenderer::saveFailed(const QString& path, const QString& why)
+void OscilloshaderRenderer::autoSaveFailed(const QString& why)
 {
-    qWarning() << "could not save sweeps to" << path << ":" << why;
-    ++m_failedSaves;
-    m_lastFailure = QStringLiteral("%1: %2").arg(path, why);
+    qWarning() << "could not save the sweep:" << qPrintable(why) << "; automatic saving stops";
+    /* At once: the sweeps completed before the item hears of it would fail
+     * the same way. */
+    m_autoSave = false;
+    if (m_saveReport.autoSaveFailure.isEmpty())
+        m_saveReport.autoSaveFailure = why;
 }
 
 void OscilloshaderRenderer::autoSave()
 {
     QString error;
-    const QString path = SweepSaver::autoSavePath(m_folder, m_template, QDateTime::currentDateTime(), &error);
-    if (path.isEmpty()) {
-        saveFailed(m_folder, error);
+    const QString name = SweepSaver::autoSaveName(m_template, QDateTime::currentDateTime(), &error);
+    if (name.isEmpty()) {
+        autoSaveFailed(QStringLiteral("%1: %2").arg(m_folder, error));
         return;
     }
     if (m_folder.isEmpty() || !QDir(m_folder).exists()) {
-        saveFailed(path, QStringLiteral("the folder does not exist"));
-        m_folderMissing = true;
+        autoSaveFailed(QStringLiteral("%1: the folder does not exist").arg(QDir(m_folder).filePath(name)));
         return;
     }
-    qDebug() << "saving sweep to " << path;
     const qint64 n = m_fetcher.sweepsize();
     ReadRange sweep(*this, qint64(m_fetcher.sweephead()) * n, n);
-    if (!SweepSaver::saveSweep(path, sweep, n, &error))
-        saveFailed(path, error);
+    const QString path = SweepSaver::saveNewSweep(m_folder, name, sweep, n, &error);
+    if (path.isEmpty())
+        autoSaveFailed(error.contains(m_folder) ? error : QStringLiteral("%1: %2").arg(QDir(m_folder).filePath(name), error));
+    else
+        qDebug() << "saving sweep to " << path;
 }
 
 void OscilloshaderRenderer::saveSweeps(const QString& path)
@@ -247,6 +252,7 @@ void OscilloshaderRenderer::saveSweeps(const QString& path)
                                                  m_fetcher.wrapped());
     if (SweepSaver::count(runs) < 1) {
         qDebug() << "no sweeps to save";
+        m_saveReport.nothingAt = path;
         return;
     }
     ReadRange store(*this, 0, qint64(m_fetcher.nslots()) * m_fetcher.sweepsize());
@@ -254,18 +260,19 @@ void OscilloshaderRenderer::saveSweeps(const QString& path)
     const bool ok = SweepSaver::saveSweeps(path, store, m_fetcher.sweepsize(), runs, &error);
     qDebug() << "n:" << SweepSaver::count(runs) * m_fetcher.sweepsize() * qint64(sizeof(float));
     qDebug() << "shead:" << m_fetcher.sweephead() << "saveuntil:" << (complete ? m_fetcher.sweephead() + 1 : m_fetcher.sweephead());
-    if (!ok)
-        saveFailed(path, error);
+    if (!ok) {
+        qWarning() << "could not save sweeps to" << path << ":" << qPrintable(error);
+        /* The message names the file: the writer's words do, and so must a
+         * failed mapping's. */
+        m_saveReport.failure = error.contains(path) ? error : QStringLiteral("%1: %2").arg(path, error);
+    }
 }
 
-int OscilloshaderRenderer::takeFailedSaves(QString* lastFailure, bool* folderMissing)
+OscilloshaderRenderer::SaveReport OscilloshaderRenderer::takeSaveReport()
 {
-    const int n = m_failedSaves;
-    *lastFailure = m_lastFailure;
-    *folderMissing = m_folderMissing;
-    m_failedSaves = 0;
-    m_folderMissing = false;
-    return n;
+    SaveReport report;
+    std::swap(report, m_saveReport);
+    return report;
 }
 
 QVariantMap OscilloshaderRenderer::getDebugValues()

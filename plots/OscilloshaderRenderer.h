@@ -56,9 +56,13 @@ public:
     int nfilled() const { return m_fetcher.nfilled(); }
     const SweepFetcher& fetcher() const { return m_fetcher; }
 
-    /* Saves that failed since the last call, and the reason of the last;
-     * folderMissing when an automatic save found its folder gone. */
-    int takeFailedSaves(QString* lastFailure, bool* folderMissing);
+    /* What became of the saves since the last report. */
+    struct SaveReport {
+        QString failure;         /* why the queued save wrote no file; empty when it did */
+        QString nothingAt;       /* the path of a queued save that found no complete sweep */
+        QString autoSaveFailure; /* why automatic saving stopped; empty while it goes on */
+    };
+    SaveReport takeSaveReport();
 
     void paint() override;
 
@@ -70,7 +74,7 @@ private:
     void clearStore();
     void drawSweeps();
     void autoSave();
-    void saveFailed(const QString& path, const QString& why);
+    void autoSaveFailed(const QString& why);
 
     QPointer<QQuickWindow> m_window;
     SweepFetcher m_fetcher;
@@ -83,9 +87,7 @@ private:
     QString m_folder;
     QString m_template;
 
-    int m_failedSaves = 0;
-    QString m_lastFailure;
-    bool m_folderMissing = false;
+    SaveReport m_saveReport;
 
     bool m_ready = false;
     std::unique_ptr<QOpenGLShaderProgram> m_program;

@@ -72,10 +72,12 @@ void Spectroshader::saveSpectrums(QUrl url)
 {
     if (!m_savePath.isEmpty()) {
         qDebug() << "save already queued";
+        emit saveDropped(url.isLocalFile() ? url.toLocalFile() : url.toString());
         return;
     }
     if (!url.isLocalFile()) {
         qWarning() << "url is not local file";
+        emit saveFailed(QStringLiteral("cannot save to %1: not a local file").arg(url.toString()));
         return;
     }
     m_savePath = url.toLocalFile();
@@ -191,6 +193,12 @@ void Spectroshader::synchronize()
     if (!m_savePath.isEmpty()) {
         const QString path = m_savePath;
         m_savePath.clear();
-        emit spectrumsSaved(path, r->saveSpectrums(path));
+        QString error;
+        const auto result = r->saveSpectrums(path, &error);
+        if (result == SpectroshaderRenderer::NothingToSave)
+            emit nothingToSave(path);
+        else if (result == SpectroshaderRenderer::SaveFailed)
+            emit saveFailed(error);
+        emit spectrumsSaved(path, result == SpectroshaderRenderer::Saved);
     }
 }

@@ -136,9 +136,15 @@ signals:
     void navgsChanged();
     void perRootHzChanged();
     void nfilledChanged();
-    /* A queued save has been written (ok) or has failed; emitted from the
+    /* A queued save has been written (ok) or has not; emitted from the
      * render thread. */
     void spectrumsSaved(QString path, bool ok);
+    /* Why a save wrote no file: the message names the file and the reason. */
+    void saveFailed(const QString& message);
+    /* A save found no complete spectrum: no file. */
+    void nothingToSave(const QString& path);
+    /* A save asked for while another waits to be written: not made. */
+    void saveDropped(const QString& path);
 
 protected:
     PlotRenderer* createRenderer() override;

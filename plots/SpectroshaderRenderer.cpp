@@ -381,20 +381,23 @@ void SpectroshaderRenderer::drawTrace()
     m_traceProgram->release();
 }
 
-bool SpectroshaderRenderer::saveSpectrums(const QString& path)
+SpectroshaderRenderer::SaveResult SpectroshaderRenderer::saveSpectrums(const QString& path, QString* error)
 {
-    if (m_rows.savedRowCount() < 1 || !m_ready)
-        return SpectrumFile::write(path, nullptr, m_rows);
+    if (m_rows.savedRowCount() < 1 || !m_ready) {
+        SpectrumFile::write(path, nullptr, m_rows, error);
+        return m_rows.savedRowCount() < 1 ? NothingToSave : SaveFailed;
+    }
     glBindBuffer(GL_TEXTURE_BUFFER, m_store);
     const auto* store = static_cast<const float*>(
         glMapBufferRange(GL_TEXTURE_BUFFER, 0, GLsizeiptr(m_storageBytes), GL_MAP_READ_BIT));
     bool ok = false;
     if (!store) {
         qWarning() << "spectroshader: could not map the spectra for saving; nothing written to" << path;
+        *error = QStringLiteral("cannot save %1: the stored spectra could not be read").arg(path);
     } else {
-        ok = SpectrumFile::write(path, store, m_rows);
+        ok = SpectrumFile::write(path, store, m_rows, error);
         glUnmapBuffer(GL_TEXTURE_BUFFER);
     }
     glBindBuffer(GL_TEXTURE_BUFFER, 0);
-    return ok;
+    return ok ? Saved : SaveFailed;
 }

@@ -46,9 +46,10 @@ public:
      * fit the driver's limit, and a failed allocation keeps the old sizes (or
      * none). */
     void resizeStorage(qint64 f, qint64 t);
-    /* Writes the rows before the current one to path; false, with a warning,
-     * when nothing or not all of it was written. */
-    bool saveSpectrums(const QString& path);
+    enum SaveResult { Saved, NothingToSave, SaveFailed };
+    /* Writes the rows before the current one to path; on failure error says
+     * why, naming the file. */
+    SaveResult saveSpectrums(const QString& path, QString* error);
     /* The driver's largest buffer texture, in values. */
     qint64 maxTextureBufferSize();
 

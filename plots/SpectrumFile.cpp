@@ -5,18 +5,24 @@
 #include "ArrayFile.h"
 #include "SpectrumRows.h"
 
-bool SpectrumFile::write(const QString& path, const float* store, const SpectrumRows& rows)
+bool SpectrumFile::write(const QString& path, const float* store, const SpectrumRows& rows, QString* error)
 {
+    auto failed = [&](const QString& why) {
+        qWarning() << "could not save spectra to" << path << ":" << qPrintable(why);
+        if (error)
+            *error = why;
+        return false;
+    };
     const int n = rows.savedRowCount();
     if (n < 1) {
         qDebug() << "no sweeps to save";
         qWarning() << "no complete spectra to save to" << path;
+        if (error)
+            *error = QStringLiteral("nothing saved to %1: no spectrum is complete yet").arg(path);
         return false;
     }
-    if (!store) {
-        qWarning() << "could not save spectra to" << path << ": the stored spectra could not be read";
-        return false;
-    }
+    if (!store)
+        return failed(QStringLiteral("cannot save %1: the stored spectra could not be read").arg(path));
     qDebug() << "_tsize: " << rows.tsize();
     qDebug() << "_thead: " << rows.thead();
 
@@ -34,9 +40,9 @@ bool SpectrumFile::write(const QString& path, const float* store, const Spectrum
         ok = file.writeData(store + qint64(first) * fsize, bytes) == bytes;
         i += run;
     }
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
     if (!ok)
-        qWarning() << "could not save spectra to" << path << ":" << file.errorString();
-    return ok;
+        file.discard();
+    if (!file.finish())
+        return failed(file.failure());
+    return true;
 }

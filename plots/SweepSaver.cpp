@@ -1,6 +1,7 @@
 #include "SweepSaver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -72,17 +73,31 @@ bool SweepSaver::saveSweep(const QString& path, Source& sweep, qint64 sweepsize,
     return whileMapped(sweep, error, [&](const float* f) { return writeSweep(path, f, sweepsize, error); });
 }
 
-bool SweepSaver::writeArray(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,
-                            qint64 rows, qint64 cols, QString* error)
+QString SweepSaver::saveNewSweep(const QString& folder, const QString& name, Source& sweep, qint64 sweepsize,
+                                 QString* error)
 {
-    ArrayFile file(path, ArrayFile::Float32, {rows, cols});
+    QString path;
+    whileMapped(sweep, error, [&](const float* f) {
+        path = writeNewSweep(folder, name, f, sweepsize, error);
+        return !path.isEmpty();
+    });
+    return path;
+}
+
+bool SweepSaver::writeArray(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,
+                            qint64 rows, qint64 cols, QString* error, bool* taken)
+{
+    ArrayFile file(path, ArrayFile::Float32, {rows, cols}, taken ? ArrayFile::CreateNew : ArrayFile::Replace);
     if (file.openWithHeader() < 0) {
+        if (taken)
+            *taken = file.nameTaken();
+        file.discard();
         *error = file.failed() ? file.failure() : file.errorString();
         return false;
     }
     const qint64 rowBytes = sweepsize * qint64(sizeof(float));
     for (const Run& r : runs)
-        if (file.writeData(store + qint64(r.first) * sweepsize, r.count * rowBytes) < 0)
+        if (file.writeData(store + qint64(r.first) * sweepsize, r.count * rowBytes) != r.count * rowBytes)
             break;
     // The file says what failed first: a write, the flush or the close.
     if (!file.finish()) {
@@ -92,32 +107,76 @@ bool SweepSaver::writeArray(const QString& path, const float* store, qint64 swee
     return true;
 }
 
-bool SweepSaver::isPlainFileName(const QString& name)
+SweepSaver::NameProblem SweepSaver::nameProblem(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/'))
-        && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+    if (name.isEmpty())
+        return EmptyName;
+    if (name == QLatin1String(".") || name.contains(QLatin1Char('/')) || name.contains(QLatin1String(".."))
+        || name.contains(QChar(0)))
+        return LeavesFolder;
+    /* NAME_MAX of the common file systems, in the bytes they store. */
+    if (QFile::encodeName(name).size() > 255)
+        return TooLong;
+    return NoProblem;
 }
 
-QString SweepSaver::autoSavePath(const QString& folder, const QString& nameTemplate, const QDateTime& time,
-                                 QString* error)
+QString SweepSaver::refusal(const QString& name)
+{
+    switch (nameProblem(name)) {
+    case EmptyName:
+        return QStringLiteral("the file name is empty");
+    case LeavesFolder:
+        return QStringLiteral("file name \"%1\" would leave the folder").arg(name);
+    case TooLong:
+        return QStringLiteral("file name \"%1...\" is longer than 255 bytes").arg(name.left(40));
+    case NoProblem:
+        break;
+    }
+    return QString();
+}
+
+QString SweepSaver::autoSaveName(const QString& nameTemplate, const QDateTime& time, QString* error)
 {
     const QString name = time.toString(nameTemplate);
     if (!isPlainFileName(name)) {
-        *error = QStringLiteral("file name \"%1\" would leave the folder").arg(name);
+        *error = refusal(name);
         return QString();
     }
-    const QDir dir(folder);
-    QString path = dir.filePath(name);
-    if (!QFileInfo::exists(path))
-        return path;
-    /* Two sweeps completed within the template's resolution: number them
-     * rather than write one over the other. */
+    return name;
+}
+
+QString SweepSaver::numberedName(const QString& name, int n)
+{
+    if (n <= 1)
+        return name;
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > 0 ? name.left(dot) : name;
     const QString suffix = dot > 0 ? name.mid(dot) : QString();
-    for (int i = 2;; ++i) {
-        path = dir.filePath(QStringLiteral("%1_%2%3").arg(stem).arg(i).arg(suffix));
-        if (!QFileInfo::exists(path))
-            return path;
+    return QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+}
+
+QString SweepSaver::writeNewSweep(const QString& folder, const QString& name, const float* sweep, qint64 sweepsize,
+                                  QString* error)
+{
+    if (!isPlainFileName(name)) {
+        *error = refusal(name);
+        return QString();
     }
+    /* Two sweeps completed within the template's resolution are numbered
+     * rather than written one over the other. The bound only stops a folder
+     * that refuses every name from holding the render thread. */
+    const QDir dir(folder);
+    constexpr int kNames = 1000;
+    for (int n = 1; n <= kNames; ++n) {
+        const QString path = dir.filePath(numberedName(name, n));
+        bool taken = false;
+        if (writeArray(path, sweep, sweepsize, {{0, 1}}, sweepsize, 1, error, &taken))
+            return path;
+        if (!taken)
+            return QString();
+    }
+    *error = QStringLiteral("cannot create %1: it and the next %2 numbered names are taken")
+                 .arg(dir.filePath(name))
+                 .arg(kNames - 1);
+    return QString();
 }

@@ -52,19 +52,34 @@ public:
     /* Writes one sweep of sweepsize floats as a column. */
     static bool writeSweep(const QString& path, const float* sweep, qint64 sweepsize, QString* error);
 
-    /* False for a file name that would not stay inside the folder it is
-     * put in: empty, ".", or holding "/" or "..". */
-    static bool isPlainFileName(const QString& name);
-    /* The automatic save's file for a sweep completed at time: the template
-     * formatted with the time, in folder; an existing file is never
-     * overwritten, a number goes before the suffix instead. Empty (and
-     * error set) when the name would leave the folder. */
-    static QString autoSavePath(const QString& folder, const QString& nameTemplate, const QDateTime& time,
+    /* What keeps a name from naming one file inside the folder it is put
+     * in: empty; ".", or holding "/" or ".." (it would leave the folder);
+     * longer than a file system's 255 bytes. */
+    enum NameProblem { NoProblem, EmptyName, LeavesFolder, TooLong };
+    static NameProblem nameProblem(const QString& name);
+    static bool isPlainFileName(const QString& name) { return nameProblem(name) == NoProblem; }
+    /* Why a name is refused, in words, naming it. */
+    static QString refusal(const QString& name);
+    /* The automatic save's file name for a sweep completed at time: the
+     * template formatted with the time. Empty (and error set) when the name
+     * would leave the folder. */
+    static QString autoSaveName(const QString& nameTemplate, const QDateTime& time, QString* error);
+    /* name for n = 1, else name with _n before its suffix. */
+    static QString numberedName(const QString& name, int n);
+    /* Writes one sweep as a new file in folder, named name or, when that is
+     * taken (by a file or a link, even one that leads nowhere), the first
+     * free numbered name: never through a name that exists. Gives the path
+     * written, or an empty string and error. */
+    static QString writeNewSweep(const QString& folder, const QString& name, const float* sweep, qint64 sweepsize,
+                                 QString* error);
+    static QString saveNewSweep(const QString& folder, const QString& name, Source& sweep, qint64 sweepsize,
                                 QString* error);
 
 private:
+    /* taken, when given, asks for a new file and says whether the name
+     * was taken. */
     static bool writeArray(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,
-                           qint64 rows, qint64 cols, QString* error);
+                           qint64 rows, qint64 cols, QString* error, bool* taken = nullptr);
 };
 
 #endif // SWEEPSAVER_H

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.12
 
 // A file or folder dialog that is built at its first opening and then kept,
 // with the folder the user last accepted.
@@ -12,16 +13,80 @@ Item {
     property bool selectFolder: false
     property url fileUrl: ""
     property url folder: ""
+    // The dialog's own size is what it needs at least (a few hundred pixels,
+    // its names cut short); it opens at least this large, as far as the
+    // screen allows, and keeps a larger size the user gave it.
+    property int usableWidth: 1000
+    property int usableHeight: 650
 
     signal accepted()
     signal rejected()
 
     function open() {
         console.log(fdLoader.sourceComponent)
-        if (!fdLoader.sourceComponent)
+        if (!fdLoader.sourceComponent) {
             fdLoader.sourceComponent = fdComponent
-        else
+        } else {
+            fitSize(fdLoader.item)
             fdLoader.item.open()
+        }
+    }
+
+    function fitSize(dialog) {
+        var w = Math.min(usableWidth, Math.floor(Screen.desktopAvailableWidth * 0.9))
+        var h = Math.min(usableHeight, Math.floor(Screen.desktopAvailableHeight * 0.9))
+        if (dialog.width < w)
+            dialog.width = w
+        if (dialog.height < h)
+            dialog.height = h
+    }
+
+    // The table of the dialog's files, found by what it offers.
+    function fileTable(item) {
+        if (!item)
+            return null
+        if (typeof item.resizeColumnsToContents === "function" && item.columnCount !== undefined)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = fileTable(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The dialog sizes its columns once, for the first row it lists, and
+    // cuts every longer name: each listing gets its columns sized to what
+    // they and their titles show, and the name column the room the others
+    // leave. The type column goes: it shows all of a name after its first
+    // dot (half of "14.06.21_14.05.33.123_osc_sweep.npy"), not the type.
+    function fitColumns(table) {
+        if (!table || table.columnCount < 1 || table.rowCount < 1)
+            return
+        table.resizeColumnsToContents()
+        var others = 0
+        for (var i = 1; i < table.columnCount; ++i) {
+            var column = table.getColumn(i)
+            if (column.role === "fileSuffix")
+                column.visible = false
+            if (!column.visible)
+                continue
+            titleMetrics.text = column.title
+            column.width = Math.max(column.width, Math.ceil(titleMetrics.advanceWidth) + 16)
+            others += column.width
+        }
+        // The names are measured here: the table measures only the rows it
+        // has drawn, which may still be those of the folder before.
+        var name = table.getColumn(0)
+        titleMetrics.text = name.title
+        var widest = titleMetrics.advanceWidth
+        for (var row = 0; row < table.rowCount && row < 1000; ++row) {
+            titleMetrics.text = String(table.model.get(row, "fileName"))
+            widest = Math.max(widest, titleMetrics.advanceWidth)
+        }
+        // Room for the file's icon before the name and the margins.
+        var room = (table.viewport ? table.viewport.width : table.width) - others
+        name.width = Math.max(Math.ceil(widest) + 40, room - 1)
     }
 
     onFolderChanged: {
@@ -29,17 +94,32 @@ Item {
             fdLoader.item.folder = folder
     }
 
+    TextMetrics {
+        id: titleMetrics
+    }
+
     Loader {
         id: fdLoader
 
         objectName: "fdLoader"
-        onLoaded: item.open()
+        onLoaded: {
+            lazyFileDialog.fitSize(item)
+            var table = lazyFileDialog.fileTable(item.contentItem)
+            if (table)
+                table.rowCountChanged.connect(function() {
+                    Qt.callLater(lazyFileDialog.fitColumns, table)
+                })
+            item.open()
+        }
     }
 
     Component {
         id: fdComponent
 
+        // Not modal: a window blocked by a modal dialog never hears that it
+        // is being closed, and the program would go on without it.
         FileDialog {
+            modality: Qt.NonModal
             title: lazyFileDialog.title
             selectExisting: lazyFileDialog.selectExisting
             selectFolder: lazyFileDialog.selectFolder

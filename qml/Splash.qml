@@ -86,6 +86,9 @@ PnpWindow {
         function onClosing(close) {
             if (loader.item)
                 loader.item.shutdown()
+            // An open file dialog is a window of its own, which would keep
+            // the program running without its main window.
+            Qt.quit()
         }
     }
 

@@ -105,15 +105,23 @@ Item {
         setVisible()
     }
 
+    // Shows text (each line on its own), after what the dialog already shows
+    // while it is open: no message hides another.
     function showWarning(text) {
-        messageDialog.text = RichText.escape(text)
+        var shown = RichText.escape(text).replace(/\n/g, "<br>")
+        if (messageDialog.visible && messageDialog.text !== "") {
+            if (messageDialog.text.indexOf(shown) < 0)
+                messageDialog.text += "<br><br>" + shown
+        } else {
+            messageDialog.text = shown
+        }
         messageDialog.open()
     }
 
     // A save that failed says so, whichever part of the program wrote it.
     function saveFailed(what) {
         console.warn("save failed: " + what)
-        showWarning(qsTr("Saving failed:") + " " + what)
+        showWarning(qsTr("Saving failed:") + "\n" + what)
     }
 
     // At the end of the program: no thread may still write into a buffer
@@ -353,14 +361,37 @@ Item {
         function onSaveFailed(message) {
             window.saveFailed(message)
         }
+
+        function onNothingToSave(path) {
+            window.showWarning(qsTr("Nothing was saved to %1: no sweep is complete yet.").arg(path))
+        }
+
+        function onSaveDropped(path) {
+            window.showWarning(qsTr("%1 was not saved: an earlier save was still waiting to be written. Please save again.")
+                               .arg(path))
+        }
+
+        function onAutoSaveStopped(message) {
+            console.warn("auto-save stopped: " + message)
+            window.showWarning(qsTr("Auto-save failed and has been switched off. Switch it on again once the cause is mended.")
+                               + "\n" + message)
+        }
     }
 
     Connections {
         target: window.spectroshader
 
-        function onSpectrumsSaved(path, ok) {
-            if (!ok)
-                window.saveFailed(path)
+        function onSaveFailed(message) {
+            window.saveFailed(message)
+        }
+
+        function onNothingToSave(path) {
+            window.showWarning(qsTr("Nothing was saved to %1: no spectrum is complete yet.").arg(path))
+        }
+
+        function onSaveDropped(path) {
+            window.showWarning(qsTr("%1 was not saved: an earlier save was still waiting to be written. Please save again.")
+                               .arg(path))
         }
     }
 

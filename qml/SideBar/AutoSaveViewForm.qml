@@ -14,9 +14,27 @@ GroupBox {
     property alias saveSwitch: saveSwitch
     property alias templateField: templateField
     property alias exampleText: exampleText
+    property alias templateRefusal: templateRefusal
     property alias folderField: folderField
     property alias browseButton: browseButton
     property alias folderDialog: folderDialog
+
+    // Why the typed template is not used ("" while it is): its names would
+    // not name one file in the folder.
+    function refusal(typed) {
+        if (!shader || typed === shader.saveEverySweepTemplate)
+            return ""
+        switch (shader.templateProblem(typed)) {
+        case "empty":
+            return qsTr("Not used: this template gives an empty file name. Files are still named as below.")
+        case "folder":
+            return qsTr("Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.")
+        case "long":
+            return qsTr("Not used: this template gives a file name longer than 255 bytes. Files are still named as below.")
+        default:
+            return ""
+        }
+    }
 
     function chooseFolder() {
         folderDialog.folder = OscTab.folderUrl(shader.saveEverySweepFolder)
@@ -63,7 +81,22 @@ GroupBox {
             Layout.fillWidth: true
             selectByMouse: true
             text: autoSaveViewForm.shader ? autoSaveViewForm.shader.saveEverySweepTemplate : ""
+            // Red while the plot item refuses the text, which stays for the
+            // user to mend.
+            color: templateRefusal.visible ? "red" : palette.text
             onTextEdited: autoSaveViewForm.shader.saveEverySweepTemplate = text
+        }
+
+        Label {
+            id: templateRefusal
+
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: text !== ""
+            color: "#b00000"
+            font.pointSize: 8
+            wrapMode: Text.Wrap
+            text: autoSaveViewForm.refusal(templateField.text)
         }
 
         Text {
@@ -91,7 +124,7 @@ GroupBox {
             selectByMouse: true
             text: autoSaveViewForm.shader ? autoSaveViewForm.shader.saveEverySweepFolder : ""
             color: autoSaveViewForm.shader && !autoSaveViewForm.shader.saveEverySweepFolderExists
-                   ? "red" : templateField.color
+                   ? "red" : palette.text
             onTextEdited: autoSaveViewForm.shader.saveEverySweepFolder = text
         }
 

@@ -101,15 +101,30 @@ Tab {
     function save(url) {
         var u = String(url)
         console.log("Saving to " + u)
-        // A save that fails is told, never silent.
-        if (!buff.save(u))
-            saveFailed(buff.saveError)
-        if (saveTrigSyncSwitch.checked) {
-            if (!syncBuff.save(DataTab.besideName(u, "_sync")))
-                saveFailed(syncBuff.saveError)
-            if (!trigBuff.save(DataTab.besideName(u, "_trig")))
-                saveFailed(trigBuff.saveError)
+        // The dialog does not block the window: acquisition may have
+        // started while it was open, and the buffers are saved only at rest.
+        if (running) {
+            saveFailed(qsTr("Acquisition is running, so nothing was saved. Pause it and save again."))
+            return
         }
+        var files = [[buff, u]]
+        if (saveTrigSyncSwitch.checked)
+            files.push([syncBuff, DataTab.besideName(u, "_sync")], [trigBuff, DataTab.besideName(u, "_trig")])
+        // Every file is tried; a failure is told, never silent, in one
+        // message with the outcome of each file.
+        var lines = []
+        var failed = false
+        for (var i = 0; i < files.length; ++i) {
+            var ring = files[i][0]
+            if (ring.save(files[i][1])) {
+                lines.push(qsTr("%1: saved").arg(DataTab.localPath(files[i][1])))
+            } else {
+                failed = true
+                lines.push(ring.saveError)
+            }
+        }
+        if (failed)
+            saveFailed(lines.join("\n"))
     }
 
     objectName: "dataTab"

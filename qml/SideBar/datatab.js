@@ -56,6 +56,18 @@ function bufferSamples(length, rate) {
 
 // The name of a file saved beside url, with tag ("_sync", "_trig") put before
 // the suffix of the file name; a dot in a folder name is not a suffix.
+// The path of a local file URL as the user knows it; other text as it is.
+function localPath(url) {
+    var u = String(url)
+    if (u.indexOf("file://") !== 0)
+        return u
+    try {
+        return decodeURIComponent(u.slice(7))
+    } catch (e) {
+        return u.slice(7)
+    }
+}
+
 function besideName(url, tag) {
     var u = String(url)
     var slash = u.lastIndexOf("/")

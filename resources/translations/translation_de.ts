@@ -4,12 +4,27 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+56"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <source>Not used: this template gives an empty file name. Files are still named as below.</source>
+        <translation>Nicht verwendet: Diese Vorlage ergibt einen leeren Dateinamen. Dateien werden weiter wie unten benannt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.</source>
+        <translation>Nicht verwendet: Diese Vorlage ergibt einen Namen mit / oder .., der den Speicherort verlassen würde. Dateien werden weiter wie unten benannt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a file name longer than 255 bytes. Files are still named as below.</source>
+        <translation>Nicht verwendet: Diese Vorlage ergibt einen Dateinamen mit mehr als 255 Bytes. Dateien werden weiter wie unten benannt.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Filename template</source>
         <translation>Dateinamen-Vorlage</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>eg. </source>
         <translation>z. B. </translation>
     </message>
@@ -45,7 +60,7 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+127"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -126,7 +141,7 @@
         <translation>Wir danken %1 für den Parser für mathematische Ausdrücke.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Oscilloscope cursors</source>
         <translation>Oszilloskop-Cursor</translation>
     </message>
@@ -204,7 +219,17 @@ FIR</translation>
 2. Ordnung</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+80"/>
+        <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
+        <translation>Die Aufnahme läuft, daher wurde nichts gespeichert. Halten Sie sie an und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: saved</source>
+        <translation>%1: gespeichert</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>QRD80</source>
         <translation>QRD80</translation>
     </message>
@@ -389,7 +414,7 @@ faktor</translation>
         <translation>SIL Open Font License für Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -414,7 +439,7 @@ faktor</translation>
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Vollbild</translation>
     </message>
@@ -424,7 +449,7 @@ faktor</translation>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Lizenzen</translation>
     </message>
@@ -454,7 +479,7 @@ faktor</translation>
         <translation>Signal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +548,7 @@ faktor</translation>
         <translation>Flanke</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Steigend</translation>
     </message>
@@ -726,17 +751,17 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Debug-Informationen anzeigen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Numerische Genauigkeit</translation>
     </message>
@@ -762,7 +787,7 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Linien</translation>
     </message>
@@ -772,12 +797,12 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Allgemeine Einstellungen der Fourier-Transformation</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Auflösungsbandbreite
@@ -798,35 +823,35 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 (Abtastwerte)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Mittelungen pro
 Spektrum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Anzahl der Spektren
  im Wasserfalldiagramm</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Spektrenspeicher
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Spektrenspeicher
 (Bytes)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Spektrenspeicher höchstens</translation>
     </message>
@@ -851,27 +876,27 @@ Spektrum</translation>
         <translation>Anzeige</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Nachleuchten des Spektrums</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Wasserfalldiagramm</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Wasserfall-Sättigung</translation>
     </message>
@@ -909,12 +934,33 @@ Spektrum</translation>
         <translation>Die Erfassung wurde nicht rechtzeitig beendet, daher wurde die Änderung nicht vorgenommen. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Saving failed:</source>
         <translation>Speichern fehlgeschlagen:</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+242"/>
+        <source>Nothing was saved to %1: no sweep is complete yet.</source>
+        <translation>Nichts wurde in %1 gespeichert: Noch kein Sweep ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
+        <translation>%1 wurde nicht gespeichert: Ein früheres Speichern wartete noch darauf, geschrieben zu werden. Bitte speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
+        <translation>Das automatische Speichern ist fehlgeschlagen und wurde ausgeschaltet. Schalten Sie es wieder ein, sobald die Ursache behoben ist.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nothing was saved to %1: no spectrum is complete yet.</source>
+        <translation>Nichts wurde in %1 gespeichert: Noch kein Spektrum ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>

@@ -4,12 +4,27 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+56"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <source>Not used: this template gives an empty file name. Files are still named as below.</source>
+        <translation>No se usa: esta plantilla da un nombre de archivo vacío. Los archivos se siguen nombrando como abajo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.</source>
+        <translation>No se usa: esta plantilla da un nombre con / o .., que saldría de la ubicación. Los archivos se siguen nombrando como abajo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a file name longer than 255 bytes. Files are still named as below.</source>
+        <translation>No se usa: esta plantilla da un nombre de archivo de más de 255 bytes. Los archivos se siguen nombrando como abajo.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Filename template</source>
         <translation>Plantilla de nombre</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>eg. </source>
         <translation>p. ej. </translation>
     </message>
@@ -45,7 +60,7 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+127"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
@@ -126,7 +141,7 @@
         <translation>Agradecemos a %1 su analizador de expresiones matemáticas.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Oscilloscope cursors</source>
         <translation>Cursores del osciloscopio</translation>
     </message>
@@ -204,7 +219,17 @@ rectangular</translation>
 2.º orden</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+80"/>
+        <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
+        <translation>La adquisición está en marcha, así que no se guardó nada. Páusela y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: saved</source>
+        <translation>%1: guardado</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>QRD80</source>
         <translation>QRD80</translation>
     </message>
@@ -389,7 +414,7 @@ submuestreo</translation>
         <translation>Licencia SIL Open Font de Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Información</translation>
     </message>
@@ -414,7 +439,7 @@ submuestreo</translation>
         <translation>Ajustes generales</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -424,7 +449,7 @@ submuestreo</translation>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licencias</translation>
     </message>
@@ -454,7 +479,7 @@ submuestreo</translation>
         <translation>Señal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +548,7 @@ submuestreo</translation>
         <translation>Flanco</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Ascendente</translation>
     </message>
@@ -726,17 +751,17 @@ salida de monitor de potencia</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Mostrar información de depuración</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Precisión numérica</translation>
     </message>
@@ -762,7 +787,7 @@ salida de monitor de potencia</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Líneas</translation>
     </message>
@@ -772,12 +797,12 @@ salida de monitor de potencia</translation>
         <translation>Puntos</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Ajustes generales de la transformada de Fourier</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Ancho de banda de resolución
@@ -798,35 +823,35 @@ salida de monitor de potencia</translation>
 (muestras)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Promedios por
 espectro</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Número de espectros
  en la cascada</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Memoria de espectros
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Memoria de espectros
 (bytes)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Memoria de espectros máxima</translation>
     </message>
@@ -851,27 +876,27 @@ espectro</translation>
         <translation>Visualización</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Persistencia del espectro</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Unidades</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Modo de trazado</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Cascada</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Saturación de la cascada</translation>
     </message>
@@ -909,12 +934,33 @@ espectro</translation>
         <translation>La adquisición no se detuvo a tiempo, por lo que no se realizó el cambio. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Saving failed:</source>
         <translation>Error al guardar:</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+242"/>
+        <source>Nothing was saved to %1: no sweep is complete yet.</source>
+        <translation>No se guardó nada en %1: aún no hay ningún barrido completo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
+        <translation>%1 no se guardó: un guardado anterior aún esperaba a escribirse. Vuelva a guardar.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
+        <translation>El guardado automático falló y se ha desactivado. Vuelva a activarlo cuando haya resuelto la causa.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nothing was saved to %1: no spectrum is complete yet.</source>
+        <translation>No se guardó nada en %1: aún no hay ningún espectro completo.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>

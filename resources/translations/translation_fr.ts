@@ -4,12 +4,27 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+56"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <source>Not used: this template gives an empty file name. Files are still named as below.</source>
+        <translation>Non utilisé : ce modèle donne un nom de fichier vide. Les fichiers restent nommés comme ci-dessous.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.</source>
+        <translation>Non utilisé : ce modèle donne un nom contenant / ou .., qui sortirait de l’emplacement. Les fichiers restent nommés comme ci-dessous.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a file name longer than 255 bytes. Files are still named as below.</source>
+        <translation>Non utilisé : ce modèle donne un nom de fichier de plus de 255 octets. Les fichiers restent nommés comme ci-dessous.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Filename template</source>
         <translation>Modèle de nom de fichier</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>eg. </source>
         <translation>p. ex. </translation>
     </message>
@@ -45,7 +60,7 @@
         <translation>Curseur %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+127"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
@@ -126,7 +141,7 @@
         <translation>Nous remercions %1 pour leur analyseur d&apos;expressions mathématiques.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Oscilloscope cursors</source>
         <translation>Curseurs de l&apos;oscilloscope</translation>
     </message>
@@ -204,7 +219,17 @@ rectangulaire</translation>
 2e ordre</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+80"/>
+        <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
+        <translation>L’acquisition est en cours, rien n’a donc été enregistré. Mettez-la en pause et enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: saved</source>
+        <translation>%1 : enregistré</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>QRD80</source>
         <translation>QRD80</translation>
     </message>
@@ -389,7 +414,7 @@ sous-échantillonnage</translation>
         <translation>Licence SIL Open Font de Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Informations</translation>
     </message>
@@ -414,7 +439,7 @@ sous-échantillonnage</translation>
         <translation>Paramètres généraux</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Plein écran</translation>
     </message>
@@ -424,7 +449,7 @@ sous-échantillonnage</translation>
         <translation>La langue</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licences</translation>
     </message>
@@ -454,7 +479,7 @@ sous-échantillonnage</translation>
         <translation>Signal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +548,7 @@ sous-échantillonnage</translation>
         <translation>Front</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Montant</translation>
     </message>
@@ -726,17 +751,17 @@ sortie de moniteur de puissance</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Afficher les informations de débogage</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Précision numérique</translation>
     </message>
@@ -762,7 +787,7 @@ sortie de moniteur de puissance</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Lignes</translation>
     </message>
@@ -772,12 +797,12 @@ sortie de moniteur de puissance</translation>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Réglages généraux de la transformée de Fourier</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Bande passante de résolution
@@ -798,35 +823,35 @@ sortie de moniteur de puissance</translation>
 (échantillons)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Moyennes par
 spectre</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Nombre de spectres
  dans la cascade</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Mémoire des spectres
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Mémoire des spectres
 (octets)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Mémoire des spectres maximale</translation>
     </message>
@@ -851,27 +876,27 @@ spectre</translation>
         <translation>Affichage</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Persistance du spectre</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Mode de tracé</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Cascade</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Saturation de la cascade</translation>
     </message>
@@ -909,12 +934,33 @@ spectre</translation>
         <translation>L’acquisition ne s’est pas arrêtée à temps : la modification n’a pas été effectuée. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Saving failed:</source>
         <translation>Échec de l’enregistrement :</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+242"/>
+        <source>Nothing was saved to %1: no sweep is complete yet.</source>
+        <translation>Rien n’a été enregistré dans %1 : aucun balayage n’est encore complet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
+        <translation>%1 n’a pas été enregistré : un enregistrement précédent attendait encore d’être écrit. Veuillez enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
+        <translation>L’enregistrement automatique a échoué et a été désactivé. Réactivez-le une fois la cause corrigée.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nothing was saved to %1: no spectrum is complete yet.</source>
+        <translation>Rien n’a été enregistré dans %1 : aucun spectre n’est encore complet.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>

@@ -4,12 +4,27 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+56"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <source>Not used: this template gives an empty file name. Files are still named as below.</source>
+        <translation>사용되지 않음: 이 템플릿은 빈 파일 이름을 만듭니다. 파일 이름은 계속 아래 예와 같습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.</source>
+        <translation>사용되지 않음: 이 템플릿은 / 또는 ..이 들어간 이름을 만들어 저장 위치를 벗어납니다. 파일 이름은 계속 아래 예와 같습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a file name longer than 255 bytes. Files are still named as below.</source>
+        <translation>사용되지 않음: 이 템플릿은 255바이트보다 긴 파일 이름을 만듭니다. 파일 이름은 계속 아래 예와 같습니다.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Filename template</source>
         <translation>파일 이름 템플릿</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>eg. </source>
         <translation>예: </translation>
     </message>
@@ -45,7 +60,7 @@
         <translation>커서 %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+127"/>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>
@@ -126,7 +141,7 @@
         <translation>수식 파서를 제공한 %1에 감사드립니다.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Oscilloscope cursors</source>
         <translation>오실로스코프 커서</translation>
     </message>
@@ -204,7 +219,17 @@ FIR</translation>
 2차</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+80"/>
+        <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
+        <translation>수집이 진행 중이어서 아무것도 저장하지 않았습니다. 일시 정지한 후 다시 저장하십시오.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: saved</source>
+        <translation>%1: 저장됨</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>QRD80</source>
         <translation>QRD80</translation>
     </message>
@@ -389,7 +414,7 @@ factor</source>
         <translation>Font Awesome의 SIL Open Font License</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>정보</translation>
     </message>
@@ -414,7 +439,7 @@ factor</source>
         <translation>일반 설정</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>전체 화면</translation>
     </message>
@@ -424,7 +449,7 @@ factor</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>라이선스</translation>
     </message>
@@ -454,7 +479,7 @@ factor</source>
         <translation>신호</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +548,7 @@ factor</source>
         <translation>에지</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>상승</translation>
     </message>
@@ -726,17 +751,17 @@ power monitor output</source>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>디버그 정보 표시</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>수치 정밀도</translation>
     </message>
@@ -762,7 +787,7 @@ power monitor output</source>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>선</translation>
     </message>
@@ -772,12 +797,12 @@ power monitor output</source>
         <translation>점</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>푸리에 변환 일반 설정</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>분해능 대역폭
@@ -798,35 +823,35 @@ power monitor output</source>
 (샘플)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>스펙트럼당
 평균 횟수</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>워터폴 플롯의
  스펙트럼 수</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>스펙트럼 메모리
 (초)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>스펙트럼 메모리
 (바이트)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>스펙트럼 메모리 최대</translation>
     </message>
@@ -851,27 +876,27 @@ spectrum</source>
         <translation>표시</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>스펙트럼 잔상</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>단위</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>그리기 모드</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>워터폴 플롯</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>워터폴 채도</translation>
     </message>
@@ -909,12 +934,33 @@ spectrum</source>
         <translation>수집이 제때 멈추지 않아 변경 사항이 적용되지 않았습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Saving failed:</source>
         <translation>저장 실패:</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+242"/>
+        <source>Nothing was saved to %1: no sweep is complete yet.</source>
+        <translation>%1에 아무것도 저장하지 않았습니다: 아직 완료된 스윕이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
+        <translation>%1을(를) 저장하지 않았습니다: 이전 저장이 아직 기록을 기다리고 있었습니다. 다시 저장하십시오.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
+        <translation>자동 저장에 실패하여 꺼졌습니다. 원인을 해결한 후 다시 켜십시오.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nothing was saved to %1: no spectrum is complete yet.</source>
+        <translation>%1에 아무것도 저장하지 않았습니다: 아직 완료된 스펙트럼이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>

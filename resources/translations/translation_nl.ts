@@ -4,12 +4,27 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+56"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <source>Not used: this template gives an empty file name. Files are still named as below.</source>
+        <translation>Niet gebruikt: dit sjabloon geeft een lege bestandsnaam. Bestanden krijgen nog steeds namen zoals hieronder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.</source>
+        <translation>Niet gebruikt: dit sjabloon geeft een naam met / of .., die buiten de opslaglocatie zou komen. Bestanden krijgen nog steeds namen zoals hieronder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a file name longer than 255 bytes. Files are still named as below.</source>
+        <translation>Niet gebruikt: dit sjabloon geeft een bestandsnaam van meer dan 255 bytes. Bestanden krijgen nog steeds namen zoals hieronder.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Filename template</source>
         <translation>Sjabloon voor bestandsnaam</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>eg. </source>
         <translation>bijv. </translation>
     </message>
@@ -45,7 +60,7 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+127"/>
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
@@ -126,7 +141,7 @@
         <translation>Wij bedanken %1 voor hun parser voor wiskundige uitdrukkingen.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Oscilloscope cursors</source>
         <translation>Oscilloscoopcursors</translation>
     </message>
@@ -204,7 +219,17 @@ FIR</translation>
 2e orde</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+80"/>
+        <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
+        <translation>De acquisitie loopt, dus er is niets opgeslagen. Pauzeer haar en sla opnieuw op.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: saved</source>
+        <translation>%1: opgeslagen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>QRD80</source>
         <translation>QRD80</translation>
     </message>
@@ -389,7 +414,7 @@ factor</translation>
         <translation>SIL Open Font License voor Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -414,7 +439,7 @@ factor</translation>
         <translation>Algemene instellingen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Volledig scherm</translation>
     </message>
@@ -424,7 +449,7 @@ factor</translation>
         <translation>Taal</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licenties</translation>
     </message>
@@ -454,7 +479,7 @@ factor</translation>
         <translation>Signaal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +548,7 @@ factor</translation>
         <translation>Flank</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Stijgend</translation>
     </message>
@@ -726,17 +751,17 @@ vermogensmonitoruitgang</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Debuginformatie tonen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Numerieke precisie</translation>
     </message>
@@ -762,7 +787,7 @@ vermogensmonitoruitgang</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Lijnen</translation>
     </message>
@@ -772,12 +797,12 @@ vermogensmonitoruitgang</translation>
         <translation>Punten</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Algemene instellingen van de fouriertransformatie</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Resolutiebandbreedte
@@ -798,35 +823,35 @@ vermogensmonitoruitgang</translation>
 (samples)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Middelingen per
 spectrum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Aantal spectra
  in de waterval</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Spectrumgeheugen
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Spectrumgeheugen
 (bytes)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Spectrumgeheugen maximaal</translation>
     </message>
@@ -851,27 +876,27 @@ spectrum</translation>
         <translation>Weergave</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Nagloei van het spectrum</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Eenheden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Tekenwijze</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Watervaldiagram</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Verzadiging van de waterval</translation>
     </message>
@@ -909,12 +934,33 @@ spectrum</translation>
         <translation>De acquisitie stopte niet op tijd, dus de wijziging is niet doorgevoerd. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Saving failed:</source>
         <translation>Opslaan mislukt:</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+242"/>
+        <source>Nothing was saved to %1: no sweep is complete yet.</source>
+        <translation>Er is niets opgeslagen in %1: er is nog geen sweep volledig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
+        <translation>%1 is niet opgeslagen: een eerdere opslag wachtte nog om geschreven te worden. Sla opnieuw op.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
+        <translation>Automatisch opslaan is mislukt en uitgeschakeld. Schakel het weer in zodra de oorzaak is verholpen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nothing was saved to %1: no spectrum is complete yet.</source>
+        <translation>Er is niets opgeslagen in %1: er is nog geen spectrum volledig.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>

@@ -4,12 +4,27 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+56"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <source>Not used: this template gives an empty file name. Files are still named as below.</source>
+        <translation>Används inte: mallen ger ett tomt filnamn. Filerna får fortfarande namn som nedan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.</source>
+        <translation>Används inte: mallen ger ett namn med / eller .., som skulle hamna utanför platsen. Filerna får fortfarande namn som nedan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a file name longer than 255 bytes. Files are still named as below.</source>
+        <translation>Används inte: mallen ger ett filnamn längre än 255 byte. Filerna får fortfarande namn som nedan.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Filename template</source>
         <translation>Mall för filnamn</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>eg. </source>
         <translation>t.ex. </translation>
     </message>
@@ -45,7 +60,7 @@
         <translation>Markör %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+127"/>
         <source>Reset</source>
         <translation>Återställ</translation>
     </message>
@@ -126,7 +141,7 @@
         <translation>Vi vill tacka %1 för deras parser för matematiska uttryck.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Oscilloscope cursors</source>
         <translation>Oscilloskopmarkörer</translation>
     </message>
@@ -204,7 +219,17 @@ FIR</translation>
 2:a ordningen</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+80"/>
+        <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
+        <translation>Insamlingen pågår, så inget sparades. Pausa den och spara igen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: saved</source>
+        <translation>%1: sparad</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>QRD80</source>
         <translation>QRD80</translation>
     </message>
@@ -389,7 +414,7 @@ faktor</translation>
         <translation>SIL Open Font License för Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -414,7 +439,7 @@ faktor</translation>
         <translation>Allmänna inställningar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Helskärm</translation>
     </message>
@@ -424,7 +449,7 @@ faktor</translation>
         <translation>Språk</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licenser</translation>
     </message>
@@ -454,7 +479,7 @@ faktor</translation>
         <translation>Signal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +548,7 @@ faktor</translation>
         <translation>Flank</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Stigande</translation>
     </message>
@@ -726,17 +751,17 @@ effektmonitorutgång</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Inställningar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Visa felsökningsinformation</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Numerisk precision</translation>
     </message>
@@ -762,7 +787,7 @@ effektmonitorutgång</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Linjer</translation>
     </message>
@@ -772,12 +797,12 @@ effektmonitorutgång</translation>
         <translation>Punkter</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Allmänna inställningar för fouriertransformen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Upplösningsbandbredd
@@ -798,35 +823,35 @@ effektmonitorutgång</translation>
 (sampel)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Medelvärden per
 spektrum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Antal spektrum
  i vattenfallet</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Spektrumminne
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Spektrumminne
 (byte)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Största spektrumminne</translation>
     </message>
@@ -851,27 +876,27 @@ spektrum</translation>
         <translation>Visning</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Spektrumets efterlysning</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Enheter</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Ritläge</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Vattenfallsdiagram</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Vattenfallets mättnad</translation>
     </message>
@@ -909,12 +934,33 @@ spektrum</translation>
         <translation>Insamlingen stoppades inte i tid, så ändringen gjordes inte. Försök igen.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Saving failed:</source>
         <translation>Det gick inte att spara:</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+242"/>
+        <source>Nothing was saved to %1: no sweep is complete yet.</source>
+        <translation>Inget sparades i %1: inget svep är klart än.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
+        <translation>%1 sparades inte: en tidigare sparning väntade fortfarande på att skrivas. Spara igen.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
+        <translation>Automatisk sparning misslyckades och har stängts av. Slå på den igen när orsaken är åtgärdad.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nothing was saved to %1: no spectrum is complete yet.</source>
+        <translation>Inget sparades i %1: inget spektrum är klart än.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Warning</source>
         <translation>Varning</translation>
     </message>

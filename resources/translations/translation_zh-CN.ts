@@ -4,12 +4,27 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+56"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <source>Not used: this template gives an empty file name. Files are still named as below.</source>
+        <translation>未使用：此模板生成的文件名为空。文件仍按下方示例命名。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.</source>
+        <translation>未使用：此模板生成的名称包含 / 或 ..，会超出保存位置。文件仍按下方示例命名。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not used: this template gives a file name longer than 255 bytes. Files are still named as below.</source>
+        <translation>未使用：此模板生成的文件名超过 255 字节。文件仍按下方示例命名。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Filename template</source>
         <translation>文件名模板</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>eg. </source>
         <translation>例如 </translation>
     </message>
@@ -45,7 +60,7 @@
         <translation>光标 %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+127"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -126,7 +141,7 @@
         <translation>感谢 %1 提供的数学表达式解析器。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Oscilloscope cursors</source>
         <translation>示波器光标</translation>
     </message>
@@ -204,7 +219,17 @@ FIR</translation>
 二阶</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+80"/>
+        <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
+        <translation>采集正在进行，因此未保存任何内容。请暂停后再保存。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: saved</source>
+        <translation>%1：已保存</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>QRD80</source>
         <translation>QRD80</translation>
     </message>
@@ -389,7 +414,7 @@ factor</source>
         <translation>Font Awesome 的 SIL 开放字体许可证</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>信息</translation>
     </message>
@@ -414,7 +439,7 @@ factor</source>
         <translation>常规设置</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>全屏</translation>
     </message>
@@ -424,7 +449,7 @@ factor</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>许可证</translation>
     </message>
@@ -454,7 +479,7 @@ factor</source>
         <translation>信号</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +548,7 @@ factor</source>
         <translation>边沿</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>上升</translation>
     </message>
@@ -726,17 +751,17 @@ power monitor output</source>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>显示调试信息</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>数值精度</translation>
     </message>
@@ -762,7 +787,7 @@ power monitor output</source>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>线</translation>
     </message>
@@ -772,12 +797,12 @@ power monitor output</source>
         <translation>点</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>傅里叶变换常规设置</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>分辨率带宽
@@ -798,35 +823,35 @@ power monitor output</source>
 (采样点)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>每条频谱的
 平均次数</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>瀑布图中的
  频谱条数</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>频谱存储
 (秒)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>频谱存储
 (字节)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>频谱存储上限</translation>
     </message>
@@ -851,27 +876,27 @@ spectrum</source>
         <translation>显示</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>频谱余辉</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>单位</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>绘图模式</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>瀑布图</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>瀑布图饱和度</translation>
     </message>
@@ -909,12 +934,33 @@ spectrum</source>
         <translation>采集未能及时停止，因此未进行更改。请重试。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Saving failed:</source>
         <translation>保存失败：</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+242"/>
+        <source>Nothing was saved to %1: no sweep is complete yet.</source>
+        <translation>未向 %1 保存任何内容：尚无完整的扫描。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
+        <translation>%1 未保存：之前的保存仍在等待写入。请再次保存。</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
+        <translation>自动保存失败，已关闭。请在解决原因后重新打开。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Nothing was saved to %1: no spectrum is complete yet.</source>
+        <translation>未向 %1 保存任何内容：尚无完整的频谱。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>

@@ -251,10 +251,42 @@ TEST_F(MainView, AFailedSaveOfEitherPlotIsShown)
     QMetaObject::invokeMethod(dialog, "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, kBound));
 
-    QMetaObject::invokeMethod(spectrum, "spectrumsSaved",
-                              Q_ARG(QString, QStringLiteral("/full/disk.npy")), Q_ARG(bool, false));
+    QMetaObject::invokeMethod(spectrum, "saveFailed",
+                              Q_ARG(QString, QStringLiteral("cannot write /full/disk.npy: No space left on device")));
     EXPECT_TRUE(dialog->property("visible").toBool());
     EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("/full/disk.npy")));
+    EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("No space left on device")));
+}
+
+/* Every way a plot's save can come to nothing is told, with the file; a
+ * message that comes while another is shown goes below it. */
+TEST_F(MainView, EveryUnsavedPlotSaveIsToldWithoutHidingAnother)
+{
+    start();
+    QObject* dialog = byId("messageDialog");
+    QObject* osc = main()->property("oscilloshader").value<QObject*>();
+    QObject* spectrum = main()->property("spectroshader").value<QObject*>();
+    const struct {
+        QObject* plot;
+        const char* signal;
+        const char* argument;
+        const char* shown;
+    } rows[] = {
+        {osc, "nothingToSave", "/data/a.npy", "no sweep is complete"},
+        {spectrum, "nothingToSave", "/data/b.npy", "no spectrum is complete"},
+        {osc, "saveDropped", "/data/c.npy", "earlier save"},
+        {spectrum, "saveDropped", "/data/d.npy", "earlier save"},
+        {osc, "autoSaveStopped", "/data/e.npy: No space left on device", "switched off"},
+    };
+    for (const auto& row : rows) {
+        QMetaObject::invokeMethod(row.plot, row.signal, Q_ARG(QString, QString::fromLatin1(row.argument)));
+        EXPECT_TRUE(dialog->property("visible").toBool()) << row.signal;
+    }
+    const QString text = dialog->property("text").toString();
+    for (const auto& row : rows) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(row.argument))) << row.argument << " in " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(row.shown))) << row.shown << " in " << text.toStdString();
+    }
 }
 
 namespace {
@@ -497,6 +529,8 @@ TEST_F(MainView, TheDataTabsSaveIsReadByNumPy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return fill() >= 200000; }, kBound));
     QMetaObject::invokeMethod(main(), "stop");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !source->property("running").toBool(); }, kBound));
+    // Saved as the user saves: once the interface shows the acquisition stopped.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main()->property("running").toBool(); }, kBound));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

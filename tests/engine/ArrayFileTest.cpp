@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@
 #include "ArrayFile.h"
 #include "EquationParser.h"
 #include "MessageLog.h"
+#include "SmallDisk.h"
 
 namespace {
 
@@ -335,4 +338,142 @@ TEST_F(ArrayFileTest, FailedWritesAndClosesAreReported)
     EXPECT_EQ(good.writeData(values, sizeof values), qint64(sizeof values));
     EXPECT_TRUE(good.finish());
     EXPECT_TRUE(good.failure().isEmpty());
+}
+
+/* A save over a file that fails (a full disk, a read-only one) leaves that
+ * file byte for byte as it was, and no other file beside it; each form. */
+TEST_F(ArrayFileTest, AFailedSaveKeepsTheFileItWouldReplace)
+{
+    const struct {
+        const char* name;
+        bool readOnly;
+        const char* why;
+    } rows[] = {
+        {"a.npy", false, "No space left on device"}, {"a.mat", false, "No space left on device"},
+        {"a.txt", false, "No space left on device"}, {"a.raw", false, "No space left on device"},
+        {"a.npy", true, "Read-only file system"},
+    };
+    std::vector<double> values(128 * 1024, 0.125);
+    for (const auto& row : rows) {
+        SmallDisk disk(1280 * 1024);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << qPrintable(disk.why());
+        }
+        const QByteArray old = disk.put(row.name, 1024 * 1024);
+        ASSERT_FALSE(old.isEmpty());
+        if (row.readOnly) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        }
+        MessageLog log;
+        ArrayFile file(disk.filePath(row.name), ArrayFile::Float64, {qint64(values.size())});
+        file.openWithHeader();
+        file.writeData(values.data(), qint64(values.size() * sizeof(double)));
+        EXPECT_FALSE(file.finish()) << row.name;
+        EXPECT_TRUE(file.failure().contains(row.why)) << row.name << ": " << file.failure().toStdString();
+        EXPECT_TRUE(file.failure().contains(disk.filePath(row.name))) << file.failure().toStdString();
+        EXPECT_EQ(disk.contents(row.name), old) << row.name;
+        EXPECT_EQ(disk.entries(), QStringList({row.name})) << row.name;
+    }
+}
+
+/* A file that is written whole takes the place of the old one in one step,
+ * through a link to it as through its own name. */
+TEST_F(ArrayFileTest, AWholeFileReplacesTheOldOne)
+{
+    const float two[2] = {1, 2};
+    {
+        QFile old(path("old.raw"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1000, 'x'));
+    }
+    ASSERT_TRUE(QFile::link(path("old.raw"), path("link.raw")));
+    for (const char* name : {"old.raw", "link.raw"}) {
+        ArrayFile file(path(name), ArrayFile::Float32, {2});
+        EXPECT_EQ(file.openWithHeader(), 1);
+        EXPECT_EQ(file.writeData(two, 8), 8);
+        EXPECT_TRUE(file.finish()) << name;
+        EXPECT_EQ(contents("old.raw"), QByteArray(reinterpret_cast<const char*>(two), 8)) << name;
+    }
+    EXPECT_TRUE(QFileInfo(path("link.raw")).isSymLink());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"link.raw", "old.raw"}));
+
+    /* A file given up is not put in place. */
+    ArrayFile given(path("old.raw"), ArrayFile::Float32, {2});
+    EXPECT_EQ(given.openWithHeader(), 1);
+    EXPECT_EQ(given.writeData(two, 4), 4);
+    given.discard();
+    EXPECT_FALSE(given.finish());
+    EXPECT_EQ(contents("old.raw"), QByteArray(reinterpret_cast<const char*>(two), 8));
+}
+
+/* A new file never goes through a name that exists, be it a file or a link
+ * that leads nowhere; the name is reported as taken and nothing is written. */
+TEST_F(ArrayFileTest, ANewFileTakesOnlyAFreeName)
+{
+    QTemporaryDir outside;
+    {
+        QFile kept(path("file.npy"));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(outside.filePath("escaped.npy"), path("dangling.npy")));
+    ASSERT_TRUE(QFile::link(path("file.npy"), path("link.npy")));
+    const float two[2] = {1, 2};
+    for (const char* name : {"file.npy", "dangling.npy", "link.npy"}) {
+        ArrayFile file(path(name), ArrayFile::Float32, {2}, ArrayFile::CreateNew);
+        EXPECT_EQ(file.openWithHeader(), -1) << name;
+        EXPECT_TRUE(file.nameTaken()) << name;
+        EXPECT_EQ(file.writeData(two, 8), -1) << name;
+        EXPECT_FALSE(file.finish()) << name;
+    }
+    EXPECT_EQ(contents("file.npy"), QByteArray("keep"));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+
+    ArrayFile fresh(path("new.npy"), ArrayFile::Float32, {2}, ArrayFile::CreateNew);
+    EXPECT_EQ(fresh.openWithHeader(), 0);
+    EXPECT_FALSE(fresh.nameTaken());
+    EXPECT_EQ(fresh.writeData(two, 8), 8);
+    EXPECT_TRUE(fresh.finish());
+    EXPECT_EQ(contents("new.npy").size(), 80 + 8);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"dangling.npy", "file.npy", "link.npy", "new.npy"}));
+
+    /* In a missing folder the name is not taken, it cannot be made. */
+    ArrayFile missing(path("gone/new.npy"), ArrayFile::Float32, {2}, ArrayFile::CreateNew);
+    EXPECT_EQ(missing.openWithHeader(), -1);
+    EXPECT_FALSE(missing.nameTaken());
+    EXPECT_TRUE(missing.failure().contains("No such file or directory")) << missing.failure().toStdString();
+}
+
+/* A new file that the disk cannot take leaves nothing, not even its name. */
+TEST_F(ArrayFileTest, ANewFileOnAFullDiskLeavesNothing)
+{
+    SmallDisk disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    std::vector<float> values(64 * 1024, 1.0f);
+    ArrayFile file(disk.filePath("new.npy"), ArrayFile::Float32, {qint64(values.size())}, ArrayFile::CreateNew);
+    EXPECT_EQ(file.openWithHeader(), 0);
+    file.writeData(values.data(), qint64(values.size() * sizeof(float)));
+    EXPECT_FALSE(file.finish());
+    EXPECT_TRUE(file.failure().contains("No space left on device")) << file.failure().toStdString();
+    EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(", ").toStdString();
+}
+
+/* A device has no place to put a new file in: what is written goes into it,
+ * and the link to it stays. */
+TEST_F(ArrayFileTest, ADeviceIsWrittenDirectly)
+{
+    if (!QFile::exists("/dev/null"))
+        GTEST_SKIP() << "no /dev/null";
+    ASSERT_TRUE(QFile::link("/dev/null", path("null.npy")));
+    const float two[2] = {1, 2};
+    ArrayFile file(path("null.npy"), ArrayFile::Float32, {2});
+    EXPECT_EQ(file.openWithHeader(), 0);
+    EXPECT_EQ(file.writeData(two, 8), 8);
+    EXPECT_TRUE(file.finish()) << file.failure().toStdString();
+    EXPECT_TRUE(QFileInfo(path("null.npy")).isSymLink());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"null.npy"}));
 }

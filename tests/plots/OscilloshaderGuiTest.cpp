@@ -4,6 +4,7 @@
 #include "OscilloshaderRenderer.h"
 #include "PlotWindow.h"
 #include "ScopeRig.h"
+#include "SmallDisk.h"
 #include "Triggerer.h"
 
 #include <QDir>
@@ -263,13 +264,20 @@ TEST_F(OscilloRig, SavedSweepsReadBackInNumpyAndScipy)
     QDir(dir.path()).mkdir("saved");
     const QString saved = dir.filePath("saved");
     MessageLog log;
+    QSignalSpy dropped(plot, &Oscilloshader::saveDropped);
+    QSignalSpy failed(plot, &Oscilloshader::saveFailed);
     for (const char* name : {"sweeps.npy", "sweeps.mat", "sweeps.txt"}) {
         plot->saveSweeps(QUrl::fromLocalFile(QDir(saved).filePath(name)));
         plot->saveSweeps(QUrl::fromLocalFile(QDir(saved).filePath("dropped.npy")));  // one at a time
         ASSERT_TRUE(w.renderFrame());
     }
+    /* Each dropped request is told, with its file. */
+    ASSERT_EQ(dropped.count(), 3);
+    EXPECT_EQ(dropped.at(0).at(0).toString(), QDir(saved).filePath("dropped.npy"));
     plot->saveSweeps(QUrl("http://example.invalid/x.npy"));
     EXPECT_TRUE(log.contains("url is not local file"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains("http://example.invalid/x.npy"));
     EXPECT_FALSE(QFileInfo::exists(QDir(saved).filePath("dropped.npy")));
     EXPECT_TRUE(checkedByNumpy(saved, 3, 1000, 3000, 1700, 3));
 }
@@ -302,7 +310,7 @@ TEST_F(OscilloRig, AutoSaveWritesOneFilePerCompletedSweepInsideItsFolder)
 
     /* The folder goes away: the next sweep's save fails, is reported, and
      * saving stops. */
-    QSignalSpy failed(plot, &Oscilloshader::saveFailed);
+    QSignalSpy failed(plot, &Oscilloshader::autoSaveStopped);
     QSignalSpy switched(plot, &Oscilloshader::saveEverySweepChanged);
     ASSERT_TRUE(QDir(folder).removeRecursively());
     for (int frame = 0; frame < 20 && failed.isEmpty(); ++frame) {
@@ -310,9 +318,53 @@ TEST_F(OscilloRig, AutoSaveWritesOneFilePerCompletedSweepInsideItsFolder)
         ASSERT_TRUE(w.renderFrame());
     }
     ASSERT_TRUE(w.renderUntil([&] { return !plot->saveEverySweep(); }));
-    EXPECT_GE(failed.count(), 1);
+    EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(switched.count(), 1);
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+/* A disk that takes nothing: the first sweep's save fails, is reported once
+ * with its file and reason, leaves no file, and automatic saving switches
+ * itself off for the user to switch on again. */
+TEST_F(OscilloRig, AutoSaveStopsAtItsFirstFailureAndLeavesNoFile)
+{
+    const struct {
+        const char* name;
+        bool readOnly;
+        const char* why;
+    } disks[] = {
+        {"full disk", false, "No space left on device"},
+        {"read-only disk", true, "Read-only file system"},
+    };
+    for (const auto& d : disks) {
+        SmallDisk disk(64 * 1024);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << qPrintable(disk.why());
+        }
+        disk.fill("fill");
+        if (d.readOnly) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        }
+        plot->setSaveEverySweepFolder(disk.path());
+        plot->setSaveEverySweepTemplate("'sweep_'hh.mm.ss.zzz'.npy'");
+        QSignalSpy stopped(plot, &Oscilloshader::autoSaveStopped);
+        QSignalSpy failed(plot, &Oscilloshader::saveFailed);
+        plot->setSaveEverySweep(true);
+        int completed = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            rig.write(7 * 256);
+            ASSERT_TRUE(w.renderFrame());
+            completed += completedOne() ? 1 : 0;
+        }
+        EXPECT_GT(completed, 5) << d.name;
+        EXPECT_FALSE(plot->saveEverySweep()) << d.name;
+        ASSERT_EQ(stopped.count(), 1) << d.name;
+        const QString message = stopped.at(0).at(0).toString();
+        EXPECT_TRUE(message.contains(disk.filePath("sweep_"))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(d.why)) << qPrintable(message);
+        EXPECT_EQ(failed.count(), 0) << d.name;
+        EXPECT_EQ(disk.entries(), QStringList({"fill"})) << d.name;
+    }
 }
 
 TEST_F(OscilloWindow, ANewSceneGraphGetsAStoreOfTheSizesInUse)
@@ -365,9 +417,39 @@ TEST_F(OscilloWindow, NothingToSaveWritesNoFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(w.renderFrame());
+    QSignalSpy nothing(plot, &Oscilloshader::nothingToSave);
     plot->saveSweeps(QUrl::fromLocalFile(dir.filePath("none.npy")));
     ASSERT_TRUE(w.renderFrame());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.npy")));
+    ASSERT_EQ(nothing.count(), 1);
+    EXPECT_EQ(nothing.at(0).at(0).toString(), dir.filePath("none.npy"));
+}
+
+/* A queued save that fails says so with the file and the reason, and the
+ * file it would have replaced stays as it was. */
+TEST_F(OscilloWindow, AFailedSaveKeepsTheOldFileAndSaysWhy)
+{
+    SmallDisk disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    plot->setSweepsize(4096);
+    plot->setNsweeps(5);
+    ASSERT_TRUE(w.renderFrame());
+    for (int i = 0; i < 6; ++i) {
+        feedLevel(8192, 0.5f);
+        ASSERT_TRUE(w.renderFrame());
+    }
+    ASSERT_TRUE(w.renderUntil([&] { return plot->nfilled() >= 3; }));
+    const QByteArray old = disk.put("sweeps.npy", 32 * 1024);
+    ASSERT_FALSE(old.isEmpty());
+    QSignalSpy failed(plot, &Oscilloshader::saveFailed);
+    plot->saveSweeps(QUrl::fromLocalFile(disk.filePath("sweeps.npy")));
+    ASSERT_TRUE(w.renderUntil([&] { return failed.count() > 0; }));
+    const QString message = failed.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(disk.filePath("sweeps.npy"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains("No space left on device")) << qPrintable(message);
+    EXPECT_EQ(disk.contents("sweeps.npy"), old);
+    EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"}));
 }
 
 TEST_F(OscilloWindow, PaintLeavesTheGlStateAsTheSceneGraphExpectsIt)

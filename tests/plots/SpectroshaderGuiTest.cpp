@@ -360,11 +360,18 @@ TEST_F(SpectrumWindowTest, SaveQueueTakesOneLocalPath)
         ASSERT_TRUE(takeLine(5, 1.0));
     QTemporaryDir dir;
     QSignalSpy saved(plot, &Spectroshader::spectrumsSaved);
+    QSignalSpy dropped(plot, &Spectroshader::saveDropped);
+    QSignalSpy failed(plot, &Spectroshader::saveFailed);
     MessageLog log;
     plot->saveSpectrums(QUrl("http://example.invalid/spectra.npy"));
     EXPECT_TRUE(log.contains("url is not local file"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains("http://example.invalid/spectra.npy"));
     plot->saveSpectrums(QUrl::fromLocalFile(dir.filePath("first.npy")));
     plot->saveSpectrums(QUrl::fromLocalFile(dir.filePath("second.npy")));
+    /* The dropped one is told, with its file. */
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).toString(), dir.filePath("second.npy"));
     ASSERT_TRUE(w.renderUntil([&] { return saved.count() >= 1; }));
     ASSERT_TRUE(w.renderFrame());
     EXPECT_EQ(saved.count(), 1);
@@ -379,12 +386,17 @@ TEST_F(SpectrumWindowTest, AFailedSaveIsReported)
     setUpPlot(64, 8);
     QTemporaryDir dir;
     QSignalSpy saved(plot, &Spectroshader::spectrumsSaved);
+    QSignalSpy nothing(plot, &Spectroshader::nothingToSave);
+    QSignalSpy failed(plot, &Spectroshader::saveFailed);
     MessageLog log;
     /* Nothing stored yet. */
     plot->saveSpectrums(QUrl::fromLocalFile(dir.filePath("empty.npy")));
     ASSERT_TRUE(w.renderUntil([&] { return saved.count() >= 1; }));
     EXPECT_FALSE(saved.at(0).at(1).toBool());
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.npy")));
+    ASSERT_EQ(nothing.count(), 1);
+    EXPECT_EQ(nothing.at(0).at(0).toString(), dir.filePath("empty.npy"));
+    EXPECT_EQ(failed.count(), 0);
     /* A folder that does not exist. */
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(takeLine(5, 1.0));
@@ -392,6 +404,11 @@ TEST_F(SpectrumWindowTest, AFailedSaveIsReported)
     ASSERT_TRUE(w.renderUntil([&] { return saved.count() >= 2; }));
     EXPECT_FALSE(saved.at(1).at(1).toBool());
     EXPECT_TRUE(log.contains("could not save spectra to"));
+    /* The user hears of it with the file and the reason. */
+    ASSERT_EQ(failed.count(), 1);
+    const QString message = failed.at(0).at(0).toString();
+    EXPECT_TRUE(message.contains(dir.filePath("no/such/folder/spectra.mat"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains("No such file or directory")) << qPrintable(message);
 }
 
 TEST_F(SpectrumWindowTest, ANewSceneGraphStartsEmptyAndKeepsTheSizes)

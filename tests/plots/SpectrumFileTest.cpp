@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MessageLog.h"
+#include "SmallDisk.h"
 #include "SpectrumFile.h"
 #include "SpectrumRows.h"
 
@@ -92,6 +93,43 @@ TEST(SpectrumFile, AFullDiskIsReported)
     MessageLog log;
     EXPECT_FALSE(SpectrumFile::write("/dev/full", store.values.data(), store.rows));
     EXPECT_TRUE(log.contains("could not save spectra to"));
+}
+
+} // namespace
+
+namespace {
+
+/* A save over spectra saved before, on a disk that cannot take the new
+ * ones: the old file stays as it was, nothing is left beside it, and the
+ * failure names the file and the reason. */
+TEST(SpectrumFile, AFailedSaveKeepsTheFileItWouldReplace)
+{
+    Store store(16384, 8, 8);  // seven complete rows of 64 KiB
+    for (const char* name : {"spectra.npy", "spectra.mat", "spectra.txt", "spectra.raw"}) {
+        SmallDisk disk(256 * 1024);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << qPrintable(disk.why());
+        }
+        const QByteArray old = disk.put(name, 100 * 1024);
+        ASSERT_FALSE(old.isEmpty());
+        MessageLog log;
+        QString error;
+        EXPECT_FALSE(SpectrumFile::write(disk.filePath(name), store.values.data(), store.rows, &error)) << name;
+        EXPECT_TRUE(error.contains(disk.filePath(name))) << qPrintable(error);
+        EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
+        EXPECT_EQ(disk.contents(name), old) << name;
+        EXPECT_EQ(disk.entries(), QStringList({name})) << name;
+    }
+}
+
+TEST(SpectrumFile, NothingToSaveSaysSoInWords)
+{
+    QTemporaryDir dir;
+    Store store(3, 4, 1);
+    QString error;
+    EXPECT_FALSE(SpectrumFile::write(dir.filePath("none.npy"), store.values.data(), store.rows, &error));
+    EXPECT_TRUE(error.contains(dir.filePath("none.npy"))) << qPrintable(error);
+    EXPECT_TRUE(error.contains("no spectrum is complete")) << qPrintable(error);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "SmallDisk.h"
 #include "SweepSaver.h"
 
 namespace {
@@ -66,24 +67,98 @@ TEST(SweepSaver, FileNamesThatLeaveTheFolderAreRefused)
         EXPECT_EQ(SweepSaver::isPlainFileName(c.name), c.plain) << c.name;
 }
 
-TEST(SweepSaver, AutoSavePathFormatsTheTemplateInsideTheFolder)
+TEST(SweepSaver, AutoSaveNameFormatsTheTemplate)
 {
-    QTemporaryDir dir;
     const QDateTime at(QDate(2026, 6, 21), QTime(14, 5, 33, 123));
     QString error;
-    const QString path = SweepSaver::autoSavePath(dir.path(), "HH.MM.dd_hh.mm.ss.z_'osc_sweep.npy'", at, &error);
-    EXPECT_EQ(path, QDir(dir.path()).filePath("14.06.21_14.05.33.123_osc_sweep.npy"));
-
-    /* A file of that name is kept: the next sweep gets a number. */
-    QFile(path).open(QIODevice::WriteOnly);
-    EXPECT_EQ(SweepSaver::autoSavePath(dir.path(), "HH.MM.dd_hh.mm.ss.z_'osc_sweep.npy'", at, &error),
-              QDir(dir.path()).filePath("14.06.21_14.05.33.123_osc_sweep_2.npy"));
-
+    EXPECT_EQ(SweepSaver::autoSaveName("HH.MM.dd_hh.mm.ss.z_'osc_sweep.npy'", at, &error),
+              "14.06.21_14.05.33.123_osc_sweep.npy");
     for (const char* bad : {"'../'hh.mm'.npy'", "'sub/'hh'.npy'", "", "'..'"}) {
         error.clear();
-        EXPECT_TRUE(SweepSaver::autoSavePath(dir.path(), bad, at, &error).isEmpty()) << bad;
+        EXPECT_TRUE(SweepSaver::autoSaveName(bad, at, &error).isEmpty()) << bad;
         EXPECT_FALSE(error.isEmpty()) << bad;
     }
+    const struct {
+        const char* name;
+        int n;
+        const char* numbered;
+    } numbers[] = {
+        {"a.npy", 1, "a.npy"}, {"a.npy", 2, "a_2.npy"}, {"a.b.mat", 3, "a.b_3.mat"}, {"sweep", 2, "sweep_2"},
+    };
+    for (const auto& c : numbers)
+        EXPECT_EQ(SweepSaver::numberedName(c.name, c.n), c.numbered) << c.name << " " << c.n;
+}
+
+/* A new sweep's file is never written through a name that exists: a file
+ * keeps its contents, a link (even one leading nowhere, out of the folder)
+ * is passed over, and the first free numbered name is taken. */
+TEST(SweepSaver, NewSweepsTakeTheFirstFreeName)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString name = "14.06.21_14.05.33.123_osc_sweep.npy";
+    {
+        QFile kept(dir.filePath(name));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(outside.filePath("escaped.npy"), dir.filePath(SweepSaver::numberedName(name, 2))));
+    const float sweep[4] = {1, 2, 3, 4};
+    QString error;
+    const QString path = SweepSaver::writeNewSweep(dir.path(), name, sweep, 4, &error);
+    EXPECT_EQ(path, dir.filePath("14.06.21_14.05.33.123_osc_sweep_3.npy")) << qPrintable(error);
+    EXPECT_EQ(QFileInfo(path).size(), 80 + 16);
+    QFile kept(dir.filePath(name));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.filePath(SweepSaver::numberedName(name, 2))).isSymLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+              3);
+
+    error.clear();
+    EXPECT_TRUE(SweepSaver::writeNewSweep(dir.path(), "../up.npy", sweep, 4, &error).isEmpty());
+    EXPECT_TRUE(error.contains("would leave the folder")) << qPrintable(error);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(dir.path()).dir().filePath("up.npy")));
+}
+
+/* Full or read-only, the disk keeps what it had: a save over an existing
+ * file fails with its reason and leaves that file as it was, and a new
+ * sweep's save leaves no file at all. */
+TEST(SweepSaver, AFailedSaveKeepsWhatIsOnDisk)
+{
+    SmallDisk disk(256 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    const QByteArray old = disk.put("sweeps.npy", 160 * 1024);
+    ASSERT_FALSE(old.isEmpty());
+    std::vector<float> store(6 * 10000, 0.5f);
+    const auto runs = SweepSaver::completeSweeps(5, true, 6, false);
+    for (const char* name : {"sweeps.npy", "sweeps.mat", "sweeps.txt", "sweeps.raw"}) {
+        QString error;
+        EXPECT_FALSE(SweepSaver::writeSweeps(disk.filePath(name), store.data(), 10000, runs, &error)) << name;
+        EXPECT_TRUE(error.contains(disk.filePath(name))) << qPrintable(error);
+        EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
+        EXPECT_EQ(disk.contents("sweeps.npy"), old) << name;
+        EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"})) << name;
+    }
+    QString error;
+    const QString name = "14.06.21_14.05.33.123_osc_sweep.npy";
+    std::vector<float> sweep(100000, 0.25f);
+    EXPECT_TRUE(SweepSaver::writeNewSweep(disk.path(), name, sweep.data(), qint64(sweep.size()), &error).isEmpty());
+    EXPECT_TRUE(error.contains(disk.filePath(name))) << qPrintable(error);
+    EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
+    EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"}));
+
+    ASSERT_TRUE(disk.makeReadOnly());
+    error.clear();
+    EXPECT_FALSE(SweepSaver::writeSweeps(disk.filePath("sweeps.npy"), store.data(), 1, {{0, 1}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_TRUE(SweepSaver::writeNewSweep(disk.path(), name, sweep.data(), 1, &error).isEmpty());
+    EXPECT_TRUE(error.contains("Read-only file system")) << qPrintable(error);
+    EXPECT_EQ(disk.contents("sweeps.npy"), old);
+    EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"}));
 }
 
 TEST(SweepSaver, SavedFilesHoldHeaderAndData)

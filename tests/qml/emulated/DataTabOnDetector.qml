@@ -32,6 +32,8 @@ Item {
         property var saved: []
         // A save into this folder fails, as into a folder that is gone.
         property string missing: "file:///gone/"
+        // Files whose save fails, besides those in the missing folder.
+        property var refused: []
         property string saveError: ""
         property var failures: []
 
@@ -39,7 +41,7 @@ Item {
         function save(url) { return record(this, "samples", url) }
         function record(ring, name, url) {
             saved.push(name + " " + url)
-            ring.saveError = url.indexOf(missing) === 0 ? "cannot write " + url : ""
+            ring.saveError = url.indexOf(missing) === 0 || refused.indexOf(url) >= 0 ? "cannot write " + url : ""
             return ring.saveError === ""
         }
     }
@@ -151,15 +153,47 @@ Item {
             dataTab.saveTrigSyncSwitch.checked = true
         }
 
-        function test_aFailedSaveIsTold() {
+        // One message tells the outcome of every file, the first file's
+        // failure included.
+        function test_aFailedSaveIsTold_data() {
+            return [
+                { tag: "all fail", url: "file:///gone/run1.npy", refused: [],
+                  message: "cannot write file:///gone/run1.npy\n"
+                           + "cannot write file:///gone/run1_sync.npy\n"
+                           + "cannot write file:///gone/run1_trig.npy" },
+                { tag: "sync fails", url: "file:///data/run 2.npy", refused: ["file:///data/run 2_sync.npy"],
+                  message: "/data/run 2.npy: saved\n"
+                           + "cannot write file:///data/run 2_sync.npy\n"
+                           + "/data/run 2_trig.npy: saved" },
+                { tag: "data fails", url: "file:///data/run3.mat", refused: ["file:///data/run3.mat"],
+                  message: "cannot write file:///data/run3.mat\n"
+                           + "/data/run3_sync.mat: saved\n"
+                           + "/data/run3_trig.mat: saved" }
+            ]
+        }
+
+        function test_aFailedSaveIsTold(data) {
             buff.saved = []
             buff.failures = []
+            buff.refused = data.refused
             dataTab.saveTrigSyncSwitch.checked = true
-            dataTab.fileDialog.fileUrl = "file:///gone/run1.npy"
+            dataTab.fileDialog.fileUrl = data.url
             dataTab.fileDialog.accepted()
-            compare(buff.failures, ["cannot write file:///gone/run1.npy",
-                                    "cannot write file:///gone/run1_sync.npy",
-                                    "cannot write file:///gone/run1_trig.npy"])
+            compare(buff.saved.length, 3)
+            compare(buff.failures, [data.message])
+            buff.refused = []
+        }
+
+        // The dialog does not block the window: a save accepted after
+        // acquisition started saves nothing and says so.
+        function test_noSaveWhileRunning() {
+            window.running = true
+            dataTab.fileDialog.fileUrl = "file:///data/run1.npy"
+            dataTab.fileDialog.accepted()
+            window.running = false
+            compare(buff.saved, [])
+            compare(buff.failures.length, 1)
+            verify(buff.failures[0].indexOf("Pause") >= 0, buff.failures[0])
         }
 
         function test_saveOnlyWhilePaused() {
