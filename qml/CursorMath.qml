@@ -26,20 +26,61 @@ Rectangle {
         editable: true
         model: CursorMathRules.entries
 
-        Component.onCompleted: {
-            contentItem.placeholderText = qsTr("Enter an Equation")
-            contentItem.selectByMouse = true
+        Component.onCompleted: contentItem.selectByMouse = true
+
+        Binding {
+            target: equation.contentItem
+            property: "placeholderText"
+            value: qsTr("Enter an Equation")
+        }
+
+        // The style's text field keeps its placeholder to itself: an empty
+        // row shows it here.
+        Label {
+            id: placeholder
+
+            parent: equation.contentItem
+            anchors.fill: parent
+            leftPadding: parent ? parent.leftPadding : 0
+            rightPadding: parent ? parent.rightPadding : 0
+            verticalAlignment: Text.AlignVCenter
+            visible: equation.editText === ""
+            color: "#7f7f7f"
+            font: equation.font
+            text: qsTr("Enter an Equation")
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 7
+            minimumPixelSize: 9
         }
     }
 
+    // A change of language makes the box show its chosen entry's text again,
+    // at the next turn of the event loop: a typed equation would be lost. The
+    // row puts back what it held.
+    Connections {
+        target: typeof trans !== "undefined" ? trans : null
+
+        function onLanguageChanged() {
+            var kept = equation.editText
+            Qt.callLater(function() { equation.editText = kept })
+        }
+    }
+
+    // Inside the row: a long result or translation wraps between words and
+    // takes a smaller font rather than running over the row's border.
     Label {
         id: result
 
         anchors.left: equation.right
         anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
-        width: cursorMath.width / 3
-        wrapMode: Text.Wrap
+        width: Math.max(0, Math.min(cursorMath.width / 3, cursorMath.width - x - 3))
+        height: cursorMath.height - 2
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPointSize: 7
+        minimumPixelSize: 9
         text: CursorMathRules.resultText(cursorMath.value, qsTr("Invalid Equation"))
     }
 }
