@@ -185,7 +185,7 @@ Tab {
                                     width: srcChooserBox.popup.width
                                     contentItem: Text {
                                         textFormat: Text.RichText
-                                        wrapMode: Text.Wrap
+                                        wrapMode: Text.WordWrap
                                         text: "<big>" + src.getNdevProduct(index) + "</big ><br><small> SN: "
                                               + src.getNdevSerial(index) + "</small>"
                                     }
@@ -200,7 +200,7 @@ Tab {
                                     anchors.rightMargin: srcChooserBox.indicator ? srcChooserBox.indicator.width : 0
                                     verticalAlignment: Text.AlignVCenter
                                     textFormat: Text.RichText
-                                    wrapMode: Text.Wrap
+                                    wrapMode: Text.WordWrap
                                     font.pixelSize: 11
                                     text: srcChooserBox.currentIndex < 0
                                           ? "<big>" + qsTr("No devices found") + "</big>"
@@ -219,7 +219,9 @@ Tab {
                                 leftPadding: 2
                                 rightPadding: 2
                                 text: src.connected ? qsTr("Disconnect") : qsTr("Connect")
-                                font.pointSize: src.connected ? 6 : 8
+                                // 9 px for the longer "Disconnect": the smallest the
+                                // interface draws.
+                                font.pixelSize: src.connected ? 9 : 11
                                 enabled: srcChooserBox.currentIndex > -1
                                 onClicked: {
                                     if (src.connected)
@@ -235,9 +237,9 @@ Tab {
                                     opacity: connectButton.enabled ? 1 : 0.3
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
-                                    wrapMode: Text.Wrap
+                                    wrapMode: Text.WordWrap
                                     fontSizeMode: Text.HorizontalFit
-                                    minimumPointSize: 5
+                                    minimumPixelSize: 9
                                 }
                             }
                         }

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.12
 
 // A choice box of the side bar whose texts (some of two lines, some long in
 // a translation) show whole: the shown text and every entry of the open list
-// take a slightly smaller font and then wrap, and the box grows to fit.
+// wrap between words, a word too long for the line takes a smaller font
+// (never below 9 px), and the box grows to fit.
 ComboBox {
     id: fitComboBox
 
@@ -31,7 +32,7 @@ ComboBox {
         color: fitComboBox.palette.buttonText
         horizontalAlignment: fitComboBox.textAlignment
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         fontSizeMode: Text.HorizontalFit
         minimumPointSize: 7
         minimumPixelSize: 9
@@ -49,7 +50,7 @@ ComboBox {
                   : modelData
             font: fitComboBox.font
             color: fitComboBox.palette.text
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
         }
     }

@@ -45,20 +45,21 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+133"/>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Zurück­setzen</translation>
     </message>
 </context>
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Gleichung eingeben</translation>
+        <translation>Formel eingeben</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Invalid Equation</source>
         <translation>Ungültige Gleichung</translation>
     </message>
@@ -122,8 +123,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Wir danken %1 für den Parser für mathematische Ausdrücke.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane wertet diese Ausdrücke mit einem eigenen Interpreter aus.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -224,7 +225,7 @@ FIR</translation>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Hohe Verstärkung</translation>
     </message>
@@ -389,7 +390,7 @@ faktor</translation>
         <translation>SIL Open Font License für Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -414,7 +415,7 @@ faktor</translation>
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Vollbild</translation>
     </message>
@@ -424,7 +425,7 @@ faktor</translation>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Lizenzen</translation>
     </message>
@@ -454,7 +455,7 @@ faktor</translation>
         <translation>Signal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +524,7 @@ faktor</translation>
         <translation>Flanke</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Steigend</translation>
     </message>
@@ -540,7 +541,7 @@ faktor</translation>
     <message>
         <location line="+1"/>
         <source>Trig delay:</source>
-        <translation>Trig-Verzögerung:</translation>
+        <translation>Verzög.:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -602,7 +603,7 @@ ausblenden</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -726,17 +727,17 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Debug-Informationen anzeigen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Numerische Genauigkeit</translation>
     </message>
@@ -754,7 +755,7 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frequenz</translation>
     </message>
@@ -762,7 +763,7 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Linien</translation>
     </message>
@@ -772,15 +773,15 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Allgemeine Einstellungen der Fourier-Transformation</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
-        <translation>Auflösungsbandbreite
+        <translation>Auflösungs­bandbreite
 (Hz)</translation>
     </message>
     <message>
@@ -798,35 +799,35 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 (Abtastwerte)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Mittelungen pro
 Spektrum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Anzahl der Spektren
  im Wasserfalldiagramm</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Spektrenspeicher
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Spektrenspeicher
 (Bytes)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Spektrenspeicher höchstens</translation>
     </message>
@@ -851,27 +852,27 @@ Spektrum</translation>
         <translation>Anzeige</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Nachleuchten des Spektrums</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Wasserfalldiagramm</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Wasserfall-Sättigung</translation>
     </message>
@@ -937,7 +938,7 @@ Spektrum</translation>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>
         <source>Data Loss</source>
-        <translation>Datenverlust</translation>
+        <translation>Verlust</translation>
     </message>
     <message>
         <location line="+31"/>

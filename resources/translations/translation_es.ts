@@ -45,20 +45,21 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+133"/>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Introduzca una ecuación</translation>
+        <translation>Introducir ecuación</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Invalid Equation</source>
         <translation>Ecuación no válida</translation>
     </message>
@@ -122,8 +123,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Agradecemos a %1 su analizador de expresiones matemáticas.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane evalúa estas expresiones con su propio intérprete de expresiones.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -216,7 +217,7 @@ rectangular</translation>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation>Desconectar</translation>
+        <translation>Desco­nectar</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -224,7 +225,7 @@ rectangular</translation>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Ganancia alta</translation>
     </message>
@@ -389,7 +390,7 @@ submuestreo</translation>
         <translation>Licencia SIL Open Font de Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Información</translation>
     </message>
@@ -414,7 +415,7 @@ submuestreo</translation>
         <translation>Ajustes generales</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -424,7 +425,7 @@ submuestreo</translation>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licencias</translation>
     </message>
@@ -454,7 +455,7 @@ submuestreo</translation>
         <translation>Señal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +524,7 @@ submuestreo</translation>
         <translation>Flanco</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Ascendente</translation>
     </message>
@@ -602,7 +603,7 @@ de disparo</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
@@ -726,17 +727,17 @@ salida de monitor de potencia</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Mostrar información de depuración</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Precisión numérica</translation>
     </message>
@@ -754,7 +755,7 @@ salida de monitor de potencia</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frecuencia</translation>
     </message>
@@ -762,7 +763,7 @@ salida de monitor de potencia</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Líneas</translation>
     </message>
@@ -772,12 +773,12 @@ salida de monitor de potencia</translation>
         <translation>Puntos</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Ajustes generales de la transformada de Fourier</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Ancho de banda de resolución
@@ -798,35 +799,35 @@ salida de monitor de potencia</translation>
 (muestras)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Promedios por
 espectro</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Número de espectros
  en la cascada</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Memoria de espectros
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Memoria de espectros
 (bytes)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Memoria de espectros máxima</translation>
     </message>
@@ -851,27 +852,27 @@ espectro</translation>
         <translation>Visualización</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Persistencia del espectro</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Unidades</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Modo de trazado</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Cascada</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Saturación de la cascada</translation>
     </message>
@@ -937,12 +938,12 @@ espectro</translation>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>
         <source>Data Loss</source>
-        <translation>Pérdida de datos</translation>
+        <translation>Pérdida</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update</source>
-        <translation>Actualización</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+10"/>

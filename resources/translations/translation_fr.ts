@@ -45,20 +45,21 @@
         <translation>Curseur %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+133"/>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Réinit.</translation>
     </message>
 </context>
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Saisissez une équation</translation>
+        <translation>Saisir une équation</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Invalid Equation</source>
         <translation>Équation non valide</translation>
     </message>
@@ -122,8 +123,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Nous remercions %1 pour leur analyseur d&apos;expressions mathématiques.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane évalue ces expressions avec son propre interpréteur d&apos;expressions.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -216,7 +217,7 @@ rectangulaire</translation>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation>Déconnecter</translation>
+        <translation>Décon­necter</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -224,7 +225,7 @@ rectangulaire</translation>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Gain élevé</translation>
     </message>
@@ -259,7 +260,7 @@ rectangulaire</translation>
         <location line="+12"/>
         <source>Samplerate
 (Hz)</source>
-        <translation>Fréquence d&apos;échantillonnage
+        <translation>Fréquence d&apos;échantil­lonnage
 (Hz)</translation>
     </message>
     <message>
@@ -389,7 +390,7 @@ sous-échantillonnage</translation>
         <translation>Licence SIL Open Font de Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Informations</translation>
     </message>
@@ -414,7 +415,7 @@ sous-échantillonnage</translation>
         <translation>Paramètres généraux</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Plein écran</translation>
     </message>
@@ -424,7 +425,7 @@ sous-échantillonnage</translation>
         <translation>La langue</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licences</translation>
     </message>
@@ -454,7 +455,7 @@ sous-échantillonnage</translation>
         <translation>Signal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +524,7 @@ sous-échantillonnage</translation>
         <translation>Front</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Montant</translation>
     </message>
@@ -535,7 +536,7 @@ sous-échantillonnage</translation>
     <message>
         <location line="+19"/>
         <source>Enable trigger</source>
-        <translation>Activer le déclenchement</translation>
+        <translation>Déclenchement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -602,7 +603,7 @@ de déclenchement</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Temps</translation>
     </message>
@@ -726,17 +727,17 @@ sortie de moniteur de puissance</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Afficher les informations de débogage</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Précision numérique</translation>
     </message>
@@ -754,7 +755,7 @@ sortie de moniteur de puissance</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Fréquence</translation>
     </message>
@@ -762,7 +763,7 @@ sortie de moniteur de puissance</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Lignes</translation>
     </message>
@@ -772,12 +773,12 @@ sortie de moniteur de puissance</translation>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Réglages généraux de la transformée de Fourier</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Bande passante de résolution
@@ -798,35 +799,35 @@ sortie de moniteur de puissance</translation>
 (échantillons)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Moyennes par
 spectre</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Nombre de spectres
  dans la cascade</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Mémoire des spectres
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Mémoire des spectres
 (octets)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Mémoire des spectres maximale</translation>
     </message>
@@ -851,27 +852,27 @@ spectre</translation>
         <translation>Affichage</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Persistance du spectre</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Mode de tracé</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Cascade</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Saturation de la cascade</translation>
     </message>
@@ -937,17 +938,17 @@ spectre</translation>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>
         <source>Data Loss</source>
-        <translation>Perte de données</translation>
+        <translation>Perte</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update</source>
-        <translation>Mise à jour</translation>
+        <translation>MàJ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Firmware</source>
-        <translation>Micrologiciel</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+83"/>

@@ -45,7 +45,7 @@
         <translation>커서 %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+133"/>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>
@@ -53,12 +53,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>수식을 입력하세요</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Invalid Equation</source>
         <translation>잘못된 수식</translation>
     </message>
@@ -122,8 +123,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>수식 파서를 제공한 %1에 감사드립니다.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane은 자체 수식 인터프리터로 이 수식을 계산합니다.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -224,7 +225,7 @@ FIR</translation>
         <translation>연결</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>고이득</translation>
     </message>
@@ -389,7 +390,7 @@ factor</source>
         <translation>Font Awesome의 SIL Open Font License</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>정보</translation>
     </message>
@@ -414,7 +415,7 @@ factor</source>
         <translation>일반 설정</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>전체 화면</translation>
     </message>
@@ -424,7 +425,7 @@ factor</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>라이선스</translation>
     </message>
@@ -454,7 +455,7 @@ factor</source>
         <translation>신호</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +524,7 @@ factor</source>
         <translation>에지</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>상승</translation>
     </message>
@@ -602,7 +603,7 @@ cursor</source>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>시간</translation>
     </message>
@@ -726,17 +727,17 @@ power monitor output</source>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>디버그 정보 표시</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>수치 정밀도</translation>
     </message>
@@ -754,7 +755,7 @@ power monitor output</source>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>주파수</translation>
     </message>
@@ -762,7 +763,7 @@ power monitor output</source>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>선</translation>
     </message>
@@ -772,12 +773,12 @@ power monitor output</source>
         <translation>점</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>푸리에 변환 일반 설정</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>분해능 대역폭
@@ -798,35 +799,35 @@ power monitor output</source>
 (샘플)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>스펙트럼당
 평균 횟수</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>워터폴 플롯의
  스펙트럼 수</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>스펙트럼 메모리
 (초)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>스펙트럼 메모리
 (바이트)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>스펙트럼 메모리 최대</translation>
     </message>
@@ -851,27 +852,27 @@ spectrum</source>
         <translation>표시</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>스펙트럼 잔상</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>단위</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>그리기 모드</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>워터폴 플롯</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>워터폴 채도</translation>
     </message>

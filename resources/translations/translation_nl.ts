@@ -45,7 +45,7 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+133"/>
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
@@ -53,12 +53,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>Voer een vergelijking in</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Invalid Equation</source>
         <translation>Ongeldige vergelijking</translation>
     </message>
@@ -122,8 +123,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Wij bedanken %1 voor hun parser voor wiskundige uitdrukkingen.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane evalueert deze expressies met een eigen expressie-interpreter.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -224,7 +225,7 @@ FIR</translation>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Hoge versterking</translation>
     </message>
@@ -389,7 +390,7 @@ factor</translation>
         <translation>SIL Open Font License voor Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -414,7 +415,7 @@ factor</translation>
         <translation>Algemene instellingen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Volledig scherm</translation>
     </message>
@@ -424,7 +425,7 @@ factor</translation>
         <translation>Taal</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licenties</translation>
     </message>
@@ -454,7 +455,7 @@ factor</translation>
         <translation>Signaal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +524,7 @@ factor</translation>
         <translation>Flank</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Stijgend</translation>
     </message>
@@ -602,7 +603,7 @@ verbergen</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
@@ -726,17 +727,17 @@ vermogensmonitoruitgang</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Debuginformatie tonen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Numerieke precisie</translation>
     </message>
@@ -754,7 +755,7 @@ vermogensmonitoruitgang</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frequentie</translation>
     </message>
@@ -762,7 +763,7 @@ vermogensmonitoruitgang</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Lijnen</translation>
     </message>
@@ -772,12 +773,12 @@ vermogensmonitoruitgang</translation>
         <translation>Punten</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Algemene instellingen van de fouriertransformatie</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Resolutiebandbreedte
@@ -798,35 +799,35 @@ vermogensmonitoruitgang</translation>
 (samples)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Middelingen per
 spectrum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Aantal spectra
  in de waterval</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Spectrumgeheugen
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Spectrumgeheugen
 (bytes)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Spectrumgeheugen maximaal</translation>
     </message>
@@ -851,27 +852,27 @@ spectrum</translation>
         <translation>Weergave</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Nagloei van het spectrum</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Eenheden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Tekenwijze</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Watervaldiagram</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Verzadiging van de waterval</translation>
     </message>
@@ -937,7 +938,7 @@ spectrum</translation>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>
         <source>Data Loss</source>
-        <translation>Dataverlies</translation>
+        <translation>Verlies</translation>
     </message>
     <message>
         <location line="+31"/>

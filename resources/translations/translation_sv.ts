@@ -45,7 +45,7 @@
         <translation>Markör %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+133"/>
         <source>Reset</source>
         <translation>Återställ</translation>
     </message>
@@ -53,12 +53,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>Ange en ekvation</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Invalid Equation</source>
         <translation>Ogiltig ekvation</translation>
     </message>
@@ -122,8 +123,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Vi vill tacka %1 för deras parser för matematiska uttryck.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane beräknar dessa uttryck med en egen uttryckstolk.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -224,7 +225,7 @@ FIR</translation>
         <translation>Anslut</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Hög förstärkning</translation>
     </message>
@@ -259,7 +260,7 @@ FIR</translation>
         <location line="+12"/>
         <source>Samplerate
 (Hz)</source>
-        <translation>Samplingsfrekvens
+        <translation>Samplings­frekvens
 (Hz)</translation>
     </message>
     <message>
@@ -389,7 +390,7 @@ faktor</translation>
         <translation>SIL Open Font License för Font Awesome</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -414,7 +415,7 @@ faktor</translation>
         <translation>Allmänna inställningar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>Helskärm</translation>
     </message>
@@ -424,7 +425,7 @@ faktor</translation>
         <translation>Språk</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>Licenser</translation>
     </message>
@@ -454,7 +455,7 @@ faktor</translation>
         <translation>Signal</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +524,7 @@ faktor</translation>
         <translation>Flank</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>Stigande</translation>
     </message>
@@ -540,12 +541,12 @@ faktor</translation>
     <message>
         <location line="+1"/>
         <source>Trig delay:</source>
-        <translation>Triggerfördröjning:</translation>
+        <translation>Fördröjn.:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trig value:</source>
-        <translation>Triggervärde:</translation>
+        <translation>Nivå:</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -602,7 +603,7 @@ triggermarkör</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Tid</translation>
     </message>
@@ -726,17 +727,17 @@ effektmonitorutgång</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>Inställningar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>Visa felsökningsinformation</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>Numerisk precision</translation>
     </message>
@@ -754,7 +755,7 @@ effektmonitorutgång</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frekvens</translation>
     </message>
@@ -762,7 +763,7 @@ effektmonitorutgång</translation>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>Linjer</translation>
     </message>
@@ -772,15 +773,15 @@ effektmonitorutgång</translation>
         <translation>Punkter</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>Allmänna inställningar för fouriertransformen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
-        <translation>Upplösningsbandbredd
+        <translation>Upplösnings­bandbredd
 (Hz)</translation>
     </message>
     <message>
@@ -798,35 +799,35 @@ effektmonitorutgång</translation>
 (sampel)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>Medelvärden per
 spektrum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>Antal spektrum
  i vattenfallet</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>Spektrumminne
 (s)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>Spektrumminne
 (byte)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>Största spektrumminne</translation>
     </message>
@@ -851,27 +852,27 @@ spektrum</translation>
         <translation>Visning</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>Spektrumets efterlysning</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>Enheter</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>Ritläge</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>Vattenfallsdiagram</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>Vattenfallets mättnad</translation>
     </message>
@@ -937,12 +938,12 @@ spektrum</translation>
     <message>
         <location filename="../../qml/WarningsBar.qml" line="+125"/>
         <source>Data Loss</source>
-        <translation>Dataförlust</translation>
+        <translation>Förlust</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update</source>
-        <translation>Uppdatering</translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -45,7 +45,7 @@
         <translation>光标 %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+133"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -53,12 +53,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>输入公式</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+34"/>
         <source>Invalid Equation</source>
         <translation>无效公式</translation>
     </message>
@@ -122,8 +123,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>感谢 %1 提供的数学表达式解析器。</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane 使用自带的表达式解释器计算这些表达式。</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -224,7 +225,7 @@ FIR</translation>
         <translation>连接</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>高增益</translation>
     </message>
@@ -389,7 +390,7 @@ factor</source>
         <translation>Font Awesome 的 SIL 开放字体许可证</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Info</source>
         <translation>信息</translation>
     </message>
@@ -414,7 +415,7 @@ factor</source>
         <translation>常规设置</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fullscreen</source>
         <translation>全屏</translation>
     </message>
@@ -424,7 +425,7 @@ factor</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Licenses</source>
         <translation>许可证</translation>
     </message>
@@ -454,7 +455,7 @@ factor</source>
         <translation>信号</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+167"/>
         <location line="+10"/>
         <location line="+147"/>
         <source>Source</source>
@@ -523,7 +524,7 @@ factor</source>
         <translation>边沿</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Rising</source>
         <translation>上升</translation>
     </message>
@@ -602,7 +603,7 @@ cursor</source>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -726,17 +727,17 @@ power monitor output</source>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../../qml/SideBar/SettingsTab.qml" line="+42"/>
+        <location filename="../../qml/SideBar/SettingsTab.qml" line="+43"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Show Debug Info</source>
         <translation>显示调试信息</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Numeric Precision</source>
         <translation>数值精度</translation>
     </message>
@@ -754,7 +755,7 @@ power monitor output</source>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>频率</translation>
     </message>
@@ -762,7 +763,7 @@ power monitor output</source>
 <context>
     <name>SpectrumTab</name>
     <message>
-        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+25"/>
+        <location filename="../../qml/SideBar/SpectrumTab.qml" line="+27"/>
         <source>Lines</source>
         <translation>线</translation>
     </message>
@@ -772,12 +773,12 @@ power monitor output</source>
         <translation>点</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Fourier transform general settings</source>
         <translation>傅里叶变换常规设置</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>分辨率带宽
@@ -798,35 +799,35 @@ power monitor output</source>
 (采样点)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+52"/>
         <source>Averages per
 spectrum</source>
         <translation>每条频谱的
 平均次数</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
         <translation>瀑布图中的
  频谱条数</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory
 (s)</source>
         <translation>频谱存储
 (秒)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Spectrum memory
 (bytes)</source>
         <translation>频谱存储
 (字节)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Spectrum memory max</source>
         <translation>频谱存储上限</translation>
     </message>
@@ -851,27 +852,27 @@ spectrum</source>
         <translation>显示</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Spectrum persist</source>
         <translation>频谱余辉</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>Units</source>
         <translation>单位</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Plotting mode</source>
         <translation>绘图模式</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Waterfall plot</source>
         <translation>瀑布图</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Waterfall saturation</source>
         <translation>瀑布图饱和度</translation>
     </message>
