@@ -56,7 +56,7 @@
         <location filename="../../qml/CursorMath.qml" line="+34"/>
         <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Voer een vergelijking in</translation>
+        <translation>Formule invoeren</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -541,12 +541,12 @@ factor</translation>
     <message>
         <location line="+1"/>
         <source>Trig delay:</source>
-        <translation>Triggervertraging:</translation>
+        <translation>Vertraging:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trig value:</source>
-        <translation>Triggerwaarde:</translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -781,7 +781,7 @@ vermogensmonitoruitgang</translation>
         <location line="+14"/>
         <source>Resolution BW
 (Hz)</source>
-        <translation>Resolutiebandbreedte
+        <translation>Resolutie­bandbreedte
 (Hz)</translation>
     </message>
     <message>
