@@ -219,9 +219,9 @@ Tab {
                                 leftPadding: 2
                                 rightPadding: 2
                                 text: src.connected ? qsTr("Disconnect") : qsTr("Connect")
-                                // 9 px for the longer "Disconnect": the smallest the
-                                // interface draws.
-                                font.pixelSize: src.connected ? 9 : 11
+                                // A longer text (such as "Disconnect") takes a smaller
+                                // size, down to 9 px, the smallest the interface draws.
+                                font.pixelSize: 11
                                 enabled: srcChooserBox.currentIndex > -1
                                 onClicked: {
                                     if (src.connected)

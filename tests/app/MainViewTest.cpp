@@ -289,6 +289,18 @@ void descendants(QQuickItem* root, std::vector<QQuickItem*>& out)
     }
 }
 
+// The items under a root that have a property of that name.
+std::vector<QQuickItem*> itemsWith(QQuickItem* root, const char* property)
+{
+    std::vector<QQuickItem*> items;
+    descendants(root, items);
+    std::vector<QQuickItem*> found;
+    for (QQuickItem* item : items)
+        if (item->metaObject()->indexOfProperty(property) >= 0)
+            found.push_back(item);
+    return found;
+}
+
 bool inheritsClass(const QMetaObject* meta, const char* name)
 {
     for (; meta; meta = meta->superClass())
@@ -540,12 +552,7 @@ TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
     QQuickItem* panel = findItem(window->contentItem(), "dataPanel");
     ASSERT_TRUE(panel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
-    std::vector<QQuickItem*> items;
-    descendants(panel, items);
-    std::vector<QObject*> portGroups;
-    for (QQuickItem* item : items)
-        if (item->metaObject()->indexOfProperty("validModes") >= 0)
-            portGroups.push_back(item);
+    const std::vector<QQuickItem*> portGroups = itemsWith(panel, "validModes");
     ASSERT_EQ(portGroups.size(), 4u);
 
     for (int detector : {-1, 0, 1}) {
@@ -558,7 +565,7 @@ TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
         for (const char* language : kLanguages) {
             translator->setLanguage(QString::fromLatin1(language));
             for (int mode = 0; mode < 4; ++mode) {
-                for (QObject* group : portGroups)
+                for (QQuickItem* group : portGroups)
                     group->property("portMode").value<QObject*>()->setProperty("currentIndex", mode);
                 SCOPED_TRACE(std::string(language) + ", detector " + std::to_string(detector) +
                              ", port mode " + std::to_string(mode));
@@ -590,17 +597,6 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The cursor rows under an item: those with a cursor colour.
-std::vector<QQuickItem*> cursorRows(QQuickItem* root)
-{
-    std::vector<QQuickItem*> items;
-    descendants(root, items);
-    std::vector<QQuickItem*> rows;
-    for (QQuickItem* item : items)
-        if (item->metaObject()->indexOfProperty("cursor_color") >= 0)
-            rows.push_back(item);
-    return rows;
-}
 
 // The texts drawn straight on a switched-on cursor row's fill that read
 // poorly on it (contrast below 4.5 : 1).
@@ -640,7 +636,8 @@ TEST_P(EveryTextShowsWhole, InTheTab)
     QQuickItem* panel = findItem(window->contentItem(), panelName);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
-    const std::vector<QQuickItem*> rows = cursorRows(panel);
+    // The cursor rows: those with a cursor colour.
+    const std::vector<QQuickItem*> rows = itemsWith(panel, "cursor_color");
     for (QQuickItem* row : rows)
         row->setProperty("cursor_visible", true);
     if (tab == 4) {
@@ -682,12 +679,7 @@ TEST_F(MainView, EveryTextOfTheWarningsBarShowsWhole)
                                     "warningsBar.tessivaneDialog.version = [255, 0, 0]; "
                                     "warningsBar.firmwareDialog.version = [255, 0, 0]"));
     ASSERT_EQ(bar->property("nicons").toInt(), 4);
-    std::vector<QQuickItem*> items;
-    descendants(bar, items);
-    std::vector<QQuickItem*> icons;
-    for (QQuickItem* item : items)
-        if (item->metaObject()->indexOfProperty("iconText") >= 0)
-            icons.push_back(item);
+    const std::vector<QQuickItem*> icons = itemsWith(bar, "iconText");
     ASSERT_EQ(icons.size(), 4u);
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
