@@ -66,21 +66,24 @@ Rectangle {
         }
     }
 
-    // Inside the row: a long result or translation wraps between words and
-    // takes a smaller font rather than running over the row's border.
     Label {
         id: result
 
+        objectName: "result"
         anchors.left: equation.right
         anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, Math.min(cursorMath.width / 3, cursorMath.width - x - 3))
-        height: cursorMath.height - 2
+        // A third of the row, inside its border. A result stays on one line
+        // and takes a smaller font when it is long (= -1.235e+300), so a
+        // number is never split or cut; the invalid text (long in some
+        // translations) wraps at blanks. Never below 9 px.
+        width: Math.min(cursorMath.width / 3, cursorMath.width - equation.width - anchors.leftMargin - 2)
+        height: cursorMath.height - 4
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        wrapMode: isNaN(cursorMath.value) ? Text.WordWrap : Text.NoWrap
         fontSizeMode: Text.Fit
-        minimumPointSize: 7
         minimumPixelSize: 9
+        minimumPointSize: 7
         text: CursorMathRules.resultText(cursorMath.value, qsTr("Invalid Equation"))
     }
 }
