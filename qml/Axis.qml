@@ -31,6 +31,19 @@ Item {
     property color col: normal_color
     property color normal_color: "#80ffffff"
     property color highlighted_color: "white"
+    // Drawn behind each tick label, so that no trace runs through it: the
+    // plot's own background.
+    property color backing: "transparent"
+    // Where tick labels show: whole between labelLow and labelHigh along the
+    // axis (item coordinates: x, or y from the top), so that none is cut by
+    // the view's edges or sits among the other axis's labels; and clear of
+    // each box in avoid, a list of { low, high, reach }: a label overlapping
+    // low ... high along the axis must stay within reach pixels of the
+    // axis's item (left of a vertical axis, below a horizontal one). A tick
+    // outside keeps its mark and hides its label.
+    property real labelLow: -Infinity
+    property real labelHigh: Infinity
+    property var avoid: []
 
     function px2data(p) {
         return (p - px0) * ddata / dpx + d0
@@ -38,6 +51,17 @@ Item {
 
     function data2px(d) {
         return (d - d0) * dpx / ddata + px0
+    }
+
+    function showsLabel(low, high, reach) {
+        if (low < labelLow || high > labelHigh)
+            return false
+        for (var i = 0; i < avoid.length; ++i) {
+            var box = avoid[i]
+            if (high > box.low && low < box.high && reach > box.reach)
+                return false
+        }
+        return true
     }
 
     function updateTicks() {

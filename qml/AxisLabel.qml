@@ -6,11 +6,18 @@ Text {
 
     property color normal_color: "grey"
     property color highlighted_color: "grey"
+    // The plot's background, behind the text so that no trace runs through it.
+    property color backing: "transparent"
 
     textFormat: Text.RichText
     font.family: "Arial"
     font.pixelSize: 14
     color: normal_color
+
+    AxisBacking {
+        color: axisLabel.backing
+        visible: axisLabel.text !== ""
+    }
 
     states: [
         State {

@@ -22,6 +22,9 @@ Rectangle {
     property alias yField: yField
     property alias centerButton: centerButton
     property alias cursorSwitch: cursorSwitch
+    // The labels' colour: readable on the row's fill while it shows.
+    property color textColor: cursorSwitch.checked ? CursorRules.readableOn(cursor_color)
+                                                   : cursorSwitch.palette.windowText
 
     // The two number fields share one width: 50 pixels, or what the widest
     // value shown with 4 significant digits and a prefix needs, or what the
@@ -51,8 +54,8 @@ Rectangle {
         text: "-888.8 m"
     }
 
-    // A long name (a translation) takes a smaller font and wraps, keeping
-    // clear of the reset button and of the switch beneath it.
+    // A long name (a translation) wraps between words and takes a smaller
+    // font, keeping clear of the reset button and of the switch beneath it.
     Label {
         id: name
 
@@ -61,10 +64,11 @@ Rectangle {
         width: Math.max(0, centerButton.x - x - 4)
         height: cursorSwitch.y - y
         text: cursorControl.cursor_name
+        color: cursorControl.textColor
         font.pixelSize: cursorControl.pixelSize + 2
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 8
+        minimumPixelSize: 9
     }
 
     PrefixTextField {
@@ -86,15 +90,16 @@ Rectangle {
         anchors.right: xField.left
         anchors.rightMargin: 3
         anchors.verticalCenter: xField.verticalCenter
-        // Never under the reset button: a long label wraps and takes a
-        // smaller font.
+        // Never under the reset button: a long label wraps between words
+        // and takes a smaller font.
         width: Math.min(implicitWidth, xField.x - 3 - (centerButton.x + centerButton.width) - 2)
         height: xField.height
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 7
+        minimumPixelSize: 9
+        color: cursorControl.textColor
         text: cursorControl.x_label
         font.pixelSize: cursorControl.pixelSize
     }
@@ -118,15 +123,16 @@ Rectangle {
         anchors.right: yField.left
         anchors.rightMargin: 3
         anchors.verticalCenter: yField.verticalCenter
-        // Never under the reset button: a long label wraps and takes a
-        // smaller font.
+        // Never under the reset button: a long label wraps between words
+        // and takes a smaller font.
         width: Math.min(implicitWidth, yField.x - 3 - (centerButton.x + centerButton.width) - 2)
         height: yField.height
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 7
+        minimumPixelSize: 9
+        color: cursorControl.textColor
         text: cursorControl.y_label
         font.pixelSize: cursorControl.pixelSize
     }
@@ -147,19 +153,32 @@ Rectangle {
         width: 30
         height: 55
         anchors.horizontalCenter: parent.horizontalCenter
+        padding: 0
         onClicked: cursorControl.centerCursor()
 
         contentItem: Item {
+            // Turned on its side: its lines run along the button's height,
+            // and two of them fit across its width. Chinese, Japanese and
+            // Korean stand upright instead, one character under the other:
+            // their dense glyphs, small and turned on their side, blur into
+            // a smear.
             Label {
+                readonly property bool upright: CursorRules.isCjk(resetText)
+                readonly property string resetText: qsTr("Reset")
+
                 anchors.centerIn: parent
-                rotation: 270
-                // Turned upright, as long as the button is high at most.
-                width: Math.min(implicitWidth, centerButton.height - 4)
+                rotation: upright ? 0 : 270
+                width: upright ? centerButton.width - 2 : centerButton.height - 4
+                height: upright ? centerButton.height - 4 : centerButton.width - 2
                 horizontalAlignment: Text.AlignHCenter
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 7
-                text: qsTr("Reset")
-                font.pixelSize: cursorControl.pixelSize
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 9
+                lineHeight: upright ? 0.8 : 1
+                text: upright ? resetText.split("").join("\n") : resetText
+                // Dense characters need the name's larger size to read.
+                font.pixelSize: upright ? cursorControl.pixelSize + 2 : cursorControl.pixelSize
             }
         }
     }

@@ -26,9 +26,43 @@ Rectangle {
         editable: true
         model: CursorMathRules.entries
 
-        Component.onCompleted: {
-            contentItem.placeholderText = qsTr("Enter an Equation")
-            contentItem.selectByMouse = true
+        Component.onCompleted: contentItem.selectByMouse = true
+
+        Binding {
+            target: equation.contentItem
+            property: "placeholderText"
+            value: qsTr("Enter an Equation")
+        }
+
+        // The style's text field keeps its placeholder to itself: an empty
+        // row shows it here.
+        Label {
+            id: placeholder
+
+            parent: equation.contentItem
+            anchors.fill: parent
+            leftPadding: parent ? parent.leftPadding : 0
+            rightPadding: parent ? parent.rightPadding : 0
+            verticalAlignment: Text.AlignVCenter
+            visible: equation.editText === ""
+            color: "#7f7f7f"
+            font: equation.font
+            text: qsTr("Enter an Equation")
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 7
+            minimumPixelSize: 9
+        }
+    }
+
+    // A change of language makes the box show its chosen entry's text again,
+    // at the next turn of the event loop: a typed equation would be lost. The
+    // row puts back what it held.
+    Connections {
+        target: typeof trans !== "undefined" ? trans : null
+
+        function onLanguageChanged() {
+            var kept = equation.editText
+            Qt.callLater(function() { equation.editText = kept })
         }
     }
 
@@ -41,14 +75,15 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         // A third of the row, inside its border. A result stays on one line
         // and takes a smaller font when it is long (= -1.235e+300), so a
-        // number is never split or cut; the invalid text wraps at blanks.
+        // number is never split or cut; the invalid text (long in some
+        // translations) wraps at blanks. Never below 9 px.
         width: Math.min(cursorMath.width / 3, cursorMath.width - equation.width - anchors.leftMargin - 2)
         height: cursorMath.height - 4
         verticalAlignment: Text.AlignVCenter
         wrapMode: isNaN(cursorMath.value) ? Text.WordWrap : Text.NoWrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 6
-        minimumPointSize: 5
+        minimumPixelSize: 9
+        minimumPointSize: 7
         text: CursorMathRules.resultText(cursorMath.value, qsTr("Invalid Equation"))
     }
 }

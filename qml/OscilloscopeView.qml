@@ -18,6 +18,8 @@ Item {
     property var trigger: null
     property string units: "W"
     property string unitsdescription: ""
+    // The plot's background, behind every axis text.
+    property color backing: "#1a1a1a"
     // Samples the buffer shown holds: no sweep may ask for more.
     readonly property real capacity: buff && buff.size > 0 ? buff.size : 0
 
@@ -309,6 +311,13 @@ Item {
             dview: oscilloshader.dy
             highlighted_color: "white"
             state: scrollControl.state === "Y_Hovered" ? "Highlighted" : "Normal"
+            backing: oscilloview.backing
+            // Labels whole in the view, above the time axis's line, clear of
+            // the title and the offset.
+            labelLow: flicker.contentY
+            labelHigh: flicker.contentY + xaxis.y + xaxis.ticklength - 1
+            avoid: AxisMath.boxes([AxisMath.sideTitleBox(ylabel, flicker.contentY, x),
+                                   AxisMath.sideTitleBox(yoffset, flicker.contentY, x)])
         }
     }
 
@@ -323,6 +332,12 @@ Item {
         d0: 0
         ddata: PlotWindow.sweepSeconds(oscilloshader.sweepsize, oscilloview.rate)
         state: scrollControl.state === "X_Hovered" ? "Highlighted" : "Normal"
+        backing: oscilloview.backing
+        // Labels whole in the view: the first and last are not cut at its
+        // edges; clear of the title.
+        labelLow: 0
+        labelHigh: oscilloview.width
+        avoid: AxisMath.boxes([AxisMath.bottomTitleBox(xlabel, 0, y)])
 
         onD0Changed: {
             var pretrig = PlotWindow.pretrigger(d0, oscilloview.rate)
@@ -343,6 +358,7 @@ Item {
         text: AxisMath.title(oscilloview.unitsdescription, yaxis.unitsExp, oscilloview.units)
         normal_color: yaxis.col
         highlighted_color: "white"
+        backing: oscilloview.backing
         state: scrollControl.state === "Y_Hovered" ? "Highlighted" : "Normal"
     }
 
@@ -355,6 +371,7 @@ Item {
         units: "W"
         offset: yaxis.offset
         offsetPrecision: yaxis.offsetPrecision
+        backing: oscilloview.backing
     }
 
     AxisLabel {
@@ -367,6 +384,7 @@ Item {
         text: AxisMath.title(qsTr("Time"), xaxis.unitsExp, qsTr("s"))
         normal_color: xaxis.col
         highlighted_color: "white"
+        backing: oscilloview.backing
         state: scrollControl.state === "X_Hovered" ? "Highlighted" : "Normal"
     }
 

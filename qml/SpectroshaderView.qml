@@ -13,6 +13,8 @@ Item {
     // Samples per second of the source; 0 without a detector.
     property real rate: 0
     property string units: "W"
+    // The plot's background, behind every axis text.
+    property color backing: "black"
 
     property alias spectroshader: spectroshader
     property alias persist: spectroshader.persist
@@ -248,6 +250,12 @@ Item {
             view0: spectroshader.y0
             dview: spectroshader.dy
             state: spectroScrollControl.state === "Y_Hovered" ? "Highlighted" : "Normal"
+            backing: spectroview.backing
+            // Labels whole in the view, above the frequency axis's line,
+            // clear of the title.
+            labelLow: flicker.contentY
+            labelHigh: flicker.contentY + xaxis.y + xaxis.ticklength - 1
+            avoid: AxisMath.boxes([AxisMath.sideTitleBox(spectroylabel, flicker.contentY, x)])
         }
     }
 
@@ -269,6 +277,13 @@ Item {
             view0: spectroshader.x0 * PlotWindow.nyquist(spectroview.rate)
             dview: spectroshader.dx * PlotWindow.nyquist(spectroview.rate)
             state: spectroScrollControl.state === "X_Hovered" ? "Highlighted" : "Normal"
+            backing: spectroview.backing
+            // Labels whole in the view: the first and last are not cut at
+            // its edges; clear of the title and the offset.
+            labelLow: flicker.contentX
+            labelHigh: flicker.contentX + spectroview.width
+            avoid: AxisMath.boxes([AxisMath.bottomTitleBox(xlabel, flicker.contentX, y),
+                                   AxisMath.bottomTitleBox(xoffset, flicker.contentX, y)])
         }
     }
 
@@ -284,6 +299,7 @@ Item {
               : "PSD (" + yaxis.prefix + spectroview.units + "<sup>2</sup> / Hz" + ")"
         normal_color: yaxis.col
         highlighted_color: "white"
+        backing: spectroview.backing
         state: spectroScrollControl.state === "Y_Hovered" ? "Highlighted" : "Normal"
     }
 
@@ -297,6 +313,7 @@ Item {
         text: AxisMath.title(qsTr("Frequency"), xaxis.unitsExp, "Hz")
         normal_color: xaxis.col
         highlighted_color: "white"
+        backing: spectroview.backing
         state: spectroScrollControl.state === "X_Hovered" ? "Highlighted" : "Normal"
     }
 
@@ -309,6 +326,7 @@ Item {
         units: "Hz"
         offset: xaxis.offset
         offsetPrecision: xaxis.offsetPrecision
+        backing: spectroview.backing
     }
 
     AxisButtons {

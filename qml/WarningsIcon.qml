@@ -22,13 +22,19 @@ Rectangle {
         size: 32
     }
 
+    // As wide as the icon: a longer label takes a smaller font, never below
+    // 9 px (a translation too long even then is shortened in its catalogue).
     Text {
         id: label
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 2
+        horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 10
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
     }
 
     MouseArea {

@@ -11,6 +11,7 @@ Column {
     property int decimals
     property real ticklength: 4
     property alias text: label.text
+    property alias label: label
 
     spacing: 4
     y: 0
@@ -28,5 +29,9 @@ Column {
         text: AxisMath.xTickText(tick.loc, tick.offset, tick.exp, tick.decimals)
         color: tick.parent ? tick.parent.col : "white"
         anchors.horizontalCenter: parent.horizontalCenter
+        // Hidden, it keeps its room: the column keeps its width and place.
+        opacity: !tick.parent || tick.parent.showsLabel(tick.x, tick.x + tick.width, tick.y + tick.height) ? 1 : 0
+
+        AxisBacking { color: tick.parent ? tick.parent.backing : "transparent" }
     }
 }

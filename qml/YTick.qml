@@ -23,6 +23,10 @@ Row {
         text: AxisMath.yTickText(tick.loc, tick.offset, tick.exp, tick.decimals)
         color: tick.parent ? tick.parent.col : "white"
         anchors.verticalCenter: parent.verticalCenter
+        // Hidden, it keeps its room: the mark stays at the line.
+        opacity: !tick.parent || tick.parent.showsLabel(tick.y, tick.y + tick.height, -tick.x) ? 1 : 0
+
+        AxisBacking { color: tick.parent ? tick.parent.backing : "transparent" }
     }
 
     Rectangle {

@@ -165,3 +165,34 @@ function offsetText(offset, precision, units) {
     var magnitude = (Math.abs(offset) * Math.pow(10, -3 * e)).toPrecision(digits)
     return (offset > 0 ? "+" : "-") + magnitude + " " + prefixLetter(e) + units
 }
+
+// The room a title turned by -90 degrees about its centre (a vertical axis's
+// title, left of its tick labels) leaves those labels, as an entry of the
+// axis's avoid list: along the axis, its extent with a margin (item y plus
+// top, the axis's own offset); across, the labels reach from the axis's x
+// to the title's right edge and a margin. Null for an empty title.
+function sideTitleBox(label, top, axisX) {
+    if (!label || label.text === "" || !(label.width > 0))
+        return null
+    var cx = label.x + label.width / 2
+    var cy = label.y + label.height / 2 + top
+    return { low: cy - label.width / 2 - titleMargin, high: cy + label.width / 2 + titleMargin,
+             reach: axisX - (cx + label.height / 2) - titleMargin }
+}
+
+// The same for a title below a horizontal axis's labels: along the axis its
+// extent (item x plus left, the axis's own offset), across from the axis's
+// y down to the title's top and a margin.
+function bottomTitleBox(label, left, axisY) {
+    if (!label || label.text === "" || !(label.width > 0))
+        return null
+    return { low: label.x + left - titleMargin, high: label.x + label.width + left + titleMargin,
+             reach: label.y - axisY - titleMargin }
+}
+
+var titleMargin = 3
+
+// The boxes that are there, of those given.
+function boxes(list) {
+    return list.filter(function(box) { return box !== null })
+}

@@ -53,3 +53,18 @@ function linear(decadesValue) {
 function shown(v) {
     return typeof v === "number" && isFinite(v) ? Number(v.toPrecision(4)) : 0
 }
+
+// The text colour that reads best on a row filled with a cursor's colour:
+// white or black, whichever contrasts more with it.
+function readableOn(c) {
+    function linear(v) {
+        return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+    }
+    var lum = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+    return 1.05 / (lum + 0.05) >= (lum + 0.05) / 0.05 ? "white" : "black"
+}
+
+// Whether a text is written in Chinese, Japanese or Korean characters.
+function isCjk(text) {
+    return /[\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uac00-\ud7af]/.test(text)
+}

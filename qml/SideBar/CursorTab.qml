@@ -41,8 +41,7 @@ Tab {
         + qsTr("Constants %1 and '%2 and metric prefixes %3 and %4 may also be used.")
               .arg("pi").arg("e").arg("a, f, p, n, u, m, k, M, G").arg("T")
         + "</p><p>"
-        + qsTr("We would like to acknowledge %1 for their math expressions parser.")
-              .arg("<a href=\"https://github.com/codeplea/tinyexpr\">tinyexpr</a>")
+        + qsTr("Tessivane evaluates these expressions with its own expression interpreter.")
         + "</p>"
     property alias oscilloscopeRows: oscilloscopeRows
     property alias frequencyRows: frequencyRows

@@ -227,7 +227,7 @@ Tab {
                                     width: srcChooserBox.popup.width
                                     contentItem: Text {
                                         textFormat: Text.RichText
-                                        wrapMode: Text.Wrap
+                                        wrapMode: Text.WordWrap
                                         text: "<big>" + srcChooserBox.entries[index].product
                                               + "</big ><br><small> SN: " + srcChooserBox.entries[index].serial
                                               + "</small>"
@@ -251,7 +251,7 @@ Tab {
                                     anchors.rightMargin: srcChooserBox.indicator ? srcChooserBox.indicator.width : 0
                                     verticalAlignment: Text.AlignVCenter
                                     textFormat: Text.RichText
-                                    wrapMode: Text.Wrap
+                                    wrapMode: Text.WordWrap
                                     font.pixelSize: 11
                                     text: srcChooserBox.currentIndex < 0
                                           ? "<big>" + qsTr("No devices found") + "</big>"
@@ -270,7 +270,9 @@ Tab {
                                 leftPadding: 2
                                 rightPadding: 2
                                 text: src.connected ? qsTr("Disconnect") : qsTr("Connect")
-                                font.pointSize: src.connected ? 6 : 8
+                                // A longer text (such as "Disconnect") takes a smaller
+                                // size, down to 9 px, the smallest the interface draws.
+                                font.pixelSize: 11
                                 enabled: srcChooserBox.currentIndex > -1
                                 onClicked: {
                                     if (src.connected)
@@ -286,9 +288,9 @@ Tab {
                                     opacity: connectButton.enabled ? 1 : 0.3
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
-                                    wrapMode: Text.Wrap
+                                    wrapMode: Text.WordWrap
                                     fontSizeMode: Text.HorizontalFit
-                                    minimumPointSize: 5
+                                    minimumPixelSize: 9
                                 }
                             }
                         }

@@ -1,9 +1,12 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Window 2.12
+import "../textfit.js" as TextFit
 
 // A choice box of the side bar whose texts (some of two lines, some long in
 // a translation) show whole: the shown text and every entry of the open list
-// take a slightly smaller font and then wrap, and the box grows to fit.
+// wrap between words, the shown text at its own size unless a word too long
+// for the line makes it smaller (never below 9 px), and the box grows to fit.
 ComboBox {
     id: fitComboBox
 
@@ -27,14 +30,19 @@ ComboBox {
         leftPadding: fitComboBox.textPadding
         rightPadding: 0
         text: fitComboBox.displayText
-        font: fitComboBox.font
+        font.family: fitComboBox.font.family
+        font.pixelSize: TextFit.pixelSize(metrics, TextFit.nominalPixels(fitComboBox.font, Screen.logicalPixelDensity),
+                                          text, width - leftPadding - rightPadding)
         color: fitComboBox.palette.buttonText
         horizontalAlignment: fitComboBox.textAlignment
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        fontSizeMode: Text.HorizontalFit
-        minimumPointSize: 7
-        minimumPixelSize: 9
+        wrapMode: Text.WordWrap
+
+        FontMetrics {
+            id: metrics
+
+            font: fitComboBox.font
+        }
     }
 
     delegate: ItemDelegate {
@@ -49,7 +57,7 @@ ComboBox {
                   : modelData
             font: fitComboBox.font
             color: fitComboBox.palette.text
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
         }
     }

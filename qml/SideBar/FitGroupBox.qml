@@ -1,9 +1,12 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Window 2.12
+import "../textfit.js" as TextFit
 
 // A group box of the side bar whose title (long in some translations) shows
-// whole: it wraps, and a word too long for a line takes a smaller font,
-// rather than being cut short.
+// whole: it wraps between words at its own size, and only a word too long
+// for a line makes it smaller (never below 9 px), rather than being broken
+// or cut short.
 GroupBox {
     id: fitGroupBox
 
@@ -11,11 +14,17 @@ GroupBox {
         x: fitGroupBox.leftPadding
         width: fitGroupBox.availableWidth
         text: fitGroupBox.title
-        font: fitGroupBox.font
+        font.family: fitGroupBox.font.family
+        font.pixelSize: TextFit.pixelSize(titleMetrics,
+                                          TextFit.nominalPixels(fitGroupBox.font, Screen.logicalPixelDensity),
+                                          text, width)
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        fontSizeMode: Text.HorizontalFit
-        minimumPointSize: 7
-        minimumPixelSize: 9
+        wrapMode: Text.WordWrap
+
+        FontMetrics {
+            id: titleMetrics
+
+            font: fitGroupBox.font
+        }
     }
 }

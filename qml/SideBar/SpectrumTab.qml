@@ -120,7 +120,8 @@ Tab {
                             id: fftSizeComboBox
 
                             Layout.preferredWidth: fftGrid.width / 2
-                            Layout.preferredHeight: 50
+                            // Higher for a translation of three lines or more.
+                            Layout.preferredHeight: Math.max(50, implicitHeight)
                             textAlignment: Text.AlignHCenter
                             model: [qsTr("Resolution BW\n(Hz)"), qsTr("FFT size\n(seconds)"),
                                     qsTr("FFT size\n(samples)")]

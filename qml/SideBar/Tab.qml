@@ -20,6 +20,18 @@ Item {
     width: parent ? parent.width : 50
     height: parent ? parent.height : 0
 
+    // Beneath the tab's panel: a turn of the wheel that the panel does not
+    // take (its content is at an end, or needs no scrolling) ends here, never
+    // scrolling another tab's panel lying under this one.
+    MouseArea {
+        x: 50
+        width: 300
+        height: tab.height
+        visible: tab.options
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel.accepted = true
+    }
+
     IconButton {
         id: tabButton
 

@@ -34,10 +34,10 @@ Rectangle {
             Layout.rightMargin: 5
             verticalAlignment: Text.AlignVCenter
             // A long translation takes a smaller font to stay inside the strip.
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
-            minimumPointSize: 6
-            minimumPixelSize: 8
+            minimumPointSize: 7
+            minimumPixelSize: 9
             text: qsTr("Warning: connected as USB 2.0")
         }
     }

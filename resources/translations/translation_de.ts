@@ -60,20 +60,21 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Zurück­setzen</translation>
     </message>
 </context>
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Gleichung eingeben</translation>
+        <translation>Formel eingeben</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>Ungültige Gleichung</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Wir danken %1 für den Parser für mathematische Ausdrücke.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane wertet diese Ausdrücke mit einem eigenen Interpreter aus.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>Oszilloskop-Cursor</translation>
     </message>
@@ -234,7 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>Keine Geräte gefunden</translation>
     </message>
@@ -249,7 +250,7 @@ FIR</translation>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Hohe Verstärkung</translation>
     </message>
@@ -565,7 +566,7 @@ faktor</translation>
     <message>
         <location line="+1"/>
         <source>Trig delay:</source>
-        <translation>Trig-Verzögerung:</translation>
+        <translation>Verzög.:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -627,7 +628,7 @@ ausblenden</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -779,7 +780,7 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frequenz</translation>
     </message>
@@ -802,10 +803,10 @@ Leistungsmonitor-Ausgang konfiguriert</translation>
         <translation>Allgemeine Einstellungen der Fourier-Transformation</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
-        <translation>Auflösungsbandbreite
+        <translation>Auflösungs­bandbreite
 (Hz)</translation>
     </message>
     <message>
@@ -981,9 +982,9 @@ Spektrum</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
-        <translation>Datenverlust</translation>
+        <translation>Verlust</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1092,12 +1093,12 @@ Spektrum</translation>
         <translation>Version %1 von Tessivane ist jetzt verfügbar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>Eine Übersicht über das Update und eine Liste der Änderungen finden Sie unter %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>Besuchen Sie %1, um das Installationsprogramm herunterzuladen, oder klicken Sie auf „Herunterladen“, um das Update direkt zu laden.</translation>
     </message>

@@ -60,20 +60,21 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Introduzca una ecuación</translation>
+        <translation>Introducir ecuación</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>Ecuación no válida</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Agradecemos a %1 su analizador de expresiones matemáticas.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane evalúa estas expresiones con su propio intérprete de expresiones.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>Cursores del osciloscopio</translation>
     </message>
@@ -234,14 +235,14 @@ rectangular</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>No se encontraron dispositivos</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation>Desconectar</translation>
+        <translation>Desco­nectar</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -249,7 +250,7 @@ rectangular</translation>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Ganancia alta</translation>
     </message>
@@ -627,7 +628,7 @@ de disparo</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
@@ -779,7 +780,7 @@ salida de monitor de potencia</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frecuencia</translation>
     </message>
@@ -802,7 +803,7 @@ salida de monitor de potencia</translation>
         <translation>Ajustes generales de la transformada de Fourier</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Ancho de banda de resolución
@@ -981,14 +982,14 @@ espectro</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
-        <translation>Pérdida de datos</translation>
+        <translation>Pérdida</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update</source>
-        <translation>Actualización</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1092,12 +1093,12 @@ espectro</translation>
         <translation>La versión %1 de Tessivane ya está disponible.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>Para ver un resumen de la actualización y una lista de cambios, visite %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>Visite %1 para descargar el instalador o pulse el botón Descargar para obtener un enlace directo a la actualización.</translation>
     </message>

@@ -60,20 +60,21 @@
         <translation>Curseur %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Réinit.</translation>
     </message>
 </context>
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Saisissez une équation</translation>
+        <translation>Saisir une équation</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>Équation non valide</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Nous remercions %1 pour leur analyseur d&apos;expressions mathématiques.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane évalue ces expressions avec son propre interpréteur d&apos;expressions.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>Curseurs de l&apos;oscilloscope</translation>
     </message>
@@ -234,14 +235,14 @@ rectangulaire</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>Aucun appareil trouvé</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation>Déconnecter</translation>
+        <translation>Décon­necter</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -249,7 +250,7 @@ rectangulaire</translation>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Gain élevé</translation>
     </message>
@@ -284,7 +285,7 @@ rectangulaire</translation>
         <location line="+12"/>
         <source>Samplerate
 (Hz)</source>
-        <translation>Fréquence d&apos;échantillonnage
+        <translation>Fréquence d&apos;échantil­lonnage
 (Hz)</translation>
     </message>
     <message>
@@ -560,7 +561,7 @@ sous-échantillonnage</translation>
     <message>
         <location line="+19"/>
         <source>Enable trigger</source>
-        <translation>Activer le déclenchement</translation>
+        <translation>Déclenchement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -627,7 +628,7 @@ de déclenchement</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Temps</translation>
     </message>
@@ -779,7 +780,7 @@ sortie de moniteur de puissance</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Fréquence</translation>
     </message>
@@ -802,7 +803,7 @@ sortie de moniteur de puissance</translation>
         <translation>Réglages généraux de la transformée de Fourier</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>Bande passante de résolution
@@ -981,19 +982,19 @@ spectre</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
-        <translation>Perte de données</translation>
+        <translation>Perte</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update</source>
-        <translation>Mise à jour</translation>
+        <translation>MàJ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Firmware</source>
-        <translation>Micrologiciel</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -1092,12 +1093,12 @@ spectre</translation>
         <translation>La version %1 de Tessivane est maintenant disponible.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>Pour un aperçu de la mise à jour et la liste des modifications, consultez %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>Rendez-vous sur %1 pour télécharger le programme d&apos;installation, ou cliquez sur le bouton Télécharger pour un lien direct vers la mise à jour.</translation>
     </message>

@@ -60,7 +60,7 @@
         <translation>カーソル %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
@@ -68,12 +68,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>数式を入力</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>無効な数式</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>数式パーサーを提供してくださった%1に感謝いたします。</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane はこれらの式を独自の式インタープリターで評価します。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>オシロスコープのカーソル</translation>
     </message>
@@ -234,7 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>デバイスが見つかりません</translation>
     </message>
@@ -249,7 +250,7 @@ FIR</translation>
         <translation>接続</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>高ゲイン</translation>
     </message>
@@ -565,7 +566,7 @@ factor</source>
     <message>
         <location line="+1"/>
         <source>Trig delay:</source>
-        <translation>トリガー遅延:</translation>
+        <translation>遅延:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -627,7 +628,7 @@ cursor</source>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
@@ -779,7 +780,7 @@ power monitor output</source>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>周波数</translation>
     </message>
@@ -802,7 +803,7 @@ power monitor output</source>
         <translation>フーリエ変換の全般設定</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>分解能帯域幅
@@ -981,19 +982,19 @@ spectrum</source>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
         <translation>データ損失</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update</source>
-        <translation>アップデート</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Firmware</source>
-        <translation>ファームウェア</translation>
+        <translation>ファーム</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -1092,12 +1093,12 @@ spectrum</source>
         <translation>Tessivane のバージョン %1 が利用可能になりました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>アップデートの概要と変更点の一覧は %1 をご覧ください</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>%1 からインストーラーをダウンロードするか、「ダウンロード」ボタンをクリックしてアップデートを直接取得してください。</translation>
     </message>

@@ -60,7 +60,7 @@
         <translation>커서 %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>
@@ -68,12 +68,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>수식을 입력하세요</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>잘못된 수식</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>수식 파서를 제공한 %1에 감사드립니다.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane은 자체 수식 인터프리터로 이 수식을 계산합니다.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>오실로스코프 커서</translation>
     </message>
@@ -234,7 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>장치를 찾을 수 없음</translation>
     </message>
@@ -249,7 +250,7 @@ FIR</translation>
         <translation>연결</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>고이득</translation>
     </message>
@@ -627,7 +628,7 @@ cursor</source>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>시간</translation>
     </message>
@@ -779,7 +780,7 @@ power monitor output</source>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>주파수</translation>
     </message>
@@ -802,7 +803,7 @@ power monitor output</source>
         <translation>푸리에 변환 일반 설정</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>분해능 대역폭
@@ -981,7 +982,7 @@ spectrum</source>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
         <translation>데이터 손실</translation>
     </message>
@@ -1092,12 +1093,12 @@ spectrum</source>
         <translation>Tessivane 버전 %1을(를) 사용할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>업데이트 개요와 변경 사항 목록은 %1 에서 확인하십시오</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>%1 에서 설치 프로그램을 다운로드하거나 다운로드 버튼을 눌러 업데이트로 바로 이동하십시오.</translation>
     </message>

@@ -60,7 +60,7 @@
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
@@ -68,12 +68,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
-        <translation>Voer een vergelijking in</translation>
+        <translation>Formule invoeren</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>Ongeldige vergelijking</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Wij bedanken %1 voor hun parser voor wiskundige uitdrukkingen.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane evalueert deze expressies met een eigen expressie-interpreter.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>Oscilloscoopcursors</translation>
     </message>
@@ -234,7 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>Geen apparaten gevonden</translation>
     </message>
@@ -249,7 +250,7 @@ FIR</translation>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Hoge versterking</translation>
     </message>
@@ -565,12 +566,12 @@ factor</translation>
     <message>
         <location line="+1"/>
         <source>Trig delay:</source>
-        <translation>Triggervertraging:</translation>
+        <translation>Vertraging:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trig value:</source>
-        <translation>Triggerwaarde:</translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -627,7 +628,7 @@ verbergen</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
@@ -779,7 +780,7 @@ vermogensmonitoruitgang</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frequentie</translation>
     </message>
@@ -802,10 +803,10 @@ vermogensmonitoruitgang</translation>
         <translation>Algemene instellingen van de fouriertransformatie</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
-        <translation>Resolutiebandbreedte
+        <translation>Resolutie­bandbreedte
 (Hz)</translation>
     </message>
     <message>
@@ -981,9 +982,9 @@ spectrum</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
-        <translation>Dataverlies</translation>
+        <translation>Verlies</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1092,12 +1093,12 @@ spectrum</translation>
         <translation>Versie %1 van Tessivane is nu beschikbaar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>Een overzicht van de update en een lijst met wijzigingen vindt u op %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>Ga naar %1 om het installatieprogramma te downloaden, of klik op de knop Downloaden voor een directe link naar de update.</translation>
     </message>

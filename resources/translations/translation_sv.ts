@@ -60,7 +60,7 @@
         <translation>Markör %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
         <translation>Återställ</translation>
     </message>
@@ -68,12 +68,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>Ange en ekvation</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>Ogiltig ekvation</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>Vi vill tacka %1 för deras parser för matematiska uttryck.</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane beräknar dessa uttryck med en egen uttryckstolk.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>Oscilloskopmarkörer</translation>
     </message>
@@ -234,7 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>Inga enheter hittades</translation>
     </message>
@@ -249,7 +250,7 @@ FIR</translation>
         <translation>Anslut</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>Hög förstärkning</translation>
     </message>
@@ -284,7 +285,7 @@ FIR</translation>
         <location line="+12"/>
         <source>Samplerate
 (Hz)</source>
-        <translation>Samplingsfrekvens
+        <translation>Samplings­frekvens
 (Hz)</translation>
     </message>
     <message>
@@ -565,12 +566,12 @@ faktor</translation>
     <message>
         <location line="+1"/>
         <source>Trig delay:</source>
-        <translation>Triggerfördröjning:</translation>
+        <translation>Fördröjn.:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trig value:</source>
-        <translation>Triggervärde:</translation>
+        <translation>Nivå:</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -627,7 +628,7 @@ triggermarkör</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>Tid</translation>
     </message>
@@ -779,7 +780,7 @@ effektmonitorutgång</translation>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>Frekvens</translation>
     </message>
@@ -802,10 +803,10 @@ effektmonitorutgång</translation>
         <translation>Allmänna inställningar för fouriertransformen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
-        <translation>Upplösningsbandbredd
+        <translation>Upplösnings­bandbredd
 (Hz)</translation>
     </message>
     <message>
@@ -981,14 +982,14 @@ spektrum</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
-        <translation>Dataförlust</translation>
+        <translation>Förlust</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update</source>
-        <translation>Uppdatering</translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1092,12 +1093,12 @@ spektrum</translation>
         <translation>Version %1 av Tessivane är nu tillgänglig.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>En översikt över uppdateringen och en lista över ändringar finns på %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>Besök %1 för att ladda ner installationsprogrammet, eller klicka på knappen Ladda ner för en direktlänk till uppdateringen.</translation>
     </message>

@@ -60,7 +60,7 @@
         <translation>光标 %1</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+155"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -68,12 +68,13 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+30"/>
+        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>输入公式</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Invalid Equation</source>
         <translation>无效公式</translation>
     </message>
@@ -137,11 +138,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>We would like to acknowledge %1 for their math expressions parser.</source>
-        <translation>感谢 %1 提供的数学表达式解析器。</translation>
+        <source>Tessivane evaluates these expressions with its own expression interpreter.</source>
+        <translation>Tessivane 使用自带的表达式解释器计算这些表达式。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Oscilloscope cursors</source>
         <translation>示波器光标</translation>
     </message>
@@ -234,7 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+95"/>
         <source>No devices found</source>
         <translation>未找到设备</translation>
     </message>
@@ -249,7 +250,7 @@ FIR</translation>
         <translation>连接</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>High gain</source>
         <translation>高增益</translation>
     </message>
@@ -627,7 +628,7 @@ cursor</source>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+367"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -779,7 +780,7 @@ power monitor output</source>
 <context>
     <name>SpectroshaderView</name>
     <message>
-        <location filename="../../qml/SpectroshaderView.qml" line="+297"/>
+        <location filename="../../qml/SpectroshaderView.qml" line="+313"/>
         <source>Frequency</source>
         <translation>频率</translation>
     </message>
@@ -802,7 +803,7 @@ power monitor output</source>
         <translation>傅里叶变换常规设置</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Resolution BW
 (Hz)</source>
         <translation>分辨率带宽
@@ -981,7 +982,7 @@ spectrum</source>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+125"/>
+        <location filename="../../qml/WarningsBar.qml" line="+131"/>
         <source>Data Loss</source>
         <translation>数据丢失</translation>
     </message>
@@ -1092,12 +1093,12 @@ spectrum</source>
         <translation>Tessivane %1 版现已发布。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>For an overview of the update and a list of changes please visit %1</source>
         <translation>有关更新概述和更改列表，请访问 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Visit %1 to download the installer, or click the Download button for a direct link to the update.</source>
         <translation>请访问 %1 下载安装程序，或点击“下载”按钮直接获取更新。</translation>
     </message>

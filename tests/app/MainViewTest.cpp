@@ -2,7 +2,11 @@
 // the main view, which connects by itself to a single detector, plays on
 // Space, follows plug events and ends its threads when the window closes.
 #include <QCommandLineParser>
+#include <QColor>
+#include <QFontMetrics>
 #include <QDir>
+#include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
@@ -10,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
@@ -18,10 +23,13 @@
 #include <QTest>
 #include <QThread>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -293,6 +301,8 @@ namespace {
 
 const QStringList kNoUpdates = noUpdates();
 
+const char* const kLanguages[] = {"en", "de", "es", "fr", "nl", "sv", "ja", "ko", "zh-CN"};
+
 QQuickItem* findItem(QQuickItem* root, const char* name)
 {
     if (root->objectName() == QLatin1String(name))
@@ -311,8 +321,100 @@ void descendants(QQuickItem* root, std::vector<QQuickItem*>& out)
     }
 }
 
+// The items under a root that have a property of that name.
+std::vector<QQuickItem*> itemsWith(QQuickItem* root, const char* property)
+{
+    std::vector<QQuickItem*> items;
+    descendants(root, items);
+    std::vector<QQuickItem*> found;
+    for (QQuickItem* item : items)
+        if (item->metaObject()->indexOfProperty(property) >= 0)
+            found.push_back(item);
+    return found;
+}
+
+bool inheritsClass(const QMetaObject* meta, const char* name)
+{
+    for (; meta; meta = meta->superClass())
+        if (qstrcmp(meta->className(), name) == 0)
+            return true;
+    return false;
+}
+
+// The smallest text the interface draws, in pixels at scale 1.
+constexpr double kLegiblePixels = 9;
+
+// A font's size in pixels, also for one given in points.
+double pixelsOf(const QFont& font, const QQuickItem* item)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * item->window()->screen()->logicalDotsPerInchY() / 72;
+}
+
+// The size a text may shrink to where it fits its box by a smaller font.
+double smallestPixelsOf(const QQuickItem* item)
+{
+    const QFont font = item->property("font").value<QFont>();
+    double pixels = pixelsOf(font, item);
+    const QVariant mode = item->property("fontSizeMode");
+    if (mode.isValid() && mode.toInt() != 0) {
+        if (font.pixelSize() > 0)
+            pixels = std::min(pixels, item->property("minimumPixelSize").toDouble());
+        else
+            pixels = std::min(pixels, item->property("minimumPointSize").toDouble() *
+                                          item->window()->screen()->logicalDotsPerInchY() / 72);
+    }
+    return pixels;
+}
+
+bool isShownText(const QQuickItem* item)
+{
+    const QMetaObject* meta = item->metaObject();
+    return item->isVisible() && item->opacity() > 0 &&
+           (inheritsClass(meta, "QQuickText") || inheritsClass(meta, "QQuickTextInput") ||
+            inheritsClass(meta, "QQuickTextEdit")) &&
+           !item->property("text").toString().isEmpty();
+}
+
+// The shown texts under an item (text fields too) drawn or allowed to shrink
+// below the legible size.
+std::vector<std::string> tinyTexts(QQuickItem* root)
+{
+    std::vector<QQuickItem*> items;
+    descendants(root, items);
+    std::vector<std::string> tiny;
+    for (QQuickItem* item : items) {
+        if (!isShownText(item))
+            continue;
+        const double pixels = smallestPixelsOf(item);
+        if (pixels < kLegiblePixels)
+            tiny.push_back(item->property("text").toString().toStdString() + " (" +
+                           QString::number(pixels, 'f', 1).toStdString() + " px)");
+    }
+    return tiny;
+}
+
+// Where a text's glyphs are drawn, in its own coordinates.
+QRectF drawnRect(const QQuickItem* item)
+{
+    const double contentWidth = item->property("contentWidth").toDouble();
+    const double contentHeight = item->property("contentHeight").toDouble();
+    const double left = item->property("leftPadding").toDouble();
+    const double top = item->property("topPadding").toDouble();
+    const double width = item->width() - left - item->property("rightPadding").toDouble();
+    const double height = item->height() - top - item->property("bottomPadding").toDouble();
+    const int h = item->property("horizontalAlignment").toInt();
+    const int v = item->property("verticalAlignment").toInt();
+    const double x = (h & Qt::AlignRight) ? width - contentWidth : (h & Qt::AlignHCenter) ? (width - contentWidth) / 2 : 0;
+    const double y = (v & Qt::AlignBottom) ? height - contentHeight : (v & Qt::AlignVCenter) ? (height - contentHeight) / 2 : 0;
+    return QRectF(left + x, top + y, contentWidth, contentHeight);
+}
+
 // The shown texts of a panel that do not show whole: elided, wider or higher
-// than their own box, or reaching past the panel's sides.
+// than their own box, reaching past their parent or the panel's sides, drawn
+// over another text, free to break a word anywhere, or drawn too small to
+// read.
 std::vector<std::string> cutTexts(QQuickItem* panel, int* shown = nullptr)
 {
     // Laid out as they will be drawn.
@@ -320,6 +422,7 @@ std::vector<std::string> cutTexts(QQuickItem* panel, int* shown = nullptr)
     std::vector<QQuickItem*> items;
     descendants(panel, items);
     std::vector<std::string> cut;
+    std::vector<QRectF> drawnTexts;
     for (QQuickItem* item : items) {
         const QMetaObject* meta = item->metaObject();
         if (!item->isVisible() || meta->indexOfProperty("truncated") < 0)
@@ -332,13 +435,51 @@ std::vector<std::string> cutTexts(QQuickItem* panel, int* shown = nullptr)
         const double contentWidth = item->property("contentWidth").toDouble();
         const double contentHeight = item->property("contentHeight").toDouble();
         const QRectF box = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
+        // Text.WrapAnywhere and Text.Wrap break a word too long for the line
+        // where it reaches the edge, without a hyphen.
+        const int wrap = item->property("wrapMode").toInt();
+        const bool midWord = wrap == 3 || wrap == 4;
+        const double pixels = smallestPixelsOf(item);
+        const QRectF drawn = drawnRect(item);
+        const QRectF inParent = item->mapRectToItem(item->parentItem(), drawn);
+        const QRectF parentBox(0, 0, item->parentItem()->width(), item->parentItem()->height());
+        const bool outside = !parentBox.adjusted(-1, -1, 1, 1).contains(inParent);
+        const QRectF inPanel = item->mapRectToItem(panel, drawn);
+        bool overlapped = false;
+        // An icon-font glyph is drawn well inside its line: the text under it
+        // may share that line's empty room.
+        if (item->property("font").value<QFont>().family() != QLatin1String("FontAwesome")) {
+            for (const QRectF& other : drawnTexts) {
+                const QRectF common = other.intersected(inPanel);
+                overlapped = overlapped || (common.width() > 1 && common.height() > 1);
+            }
+            drawnTexts.push_back(inPanel);
+        }
         if (item->property("truncated").toBool() || contentWidth > item->width() + 1 ||
-            contentHeight > item->height() + 1 || box.left() < -1 || box.right() > panel->width() + 1)
-            cut.push_back(text.toStdString() + " (" + std::to_string(int(contentWidth)) + " in " +
-                          std::to_string(int(item->width())) + " at " + std::to_string(int(box.left())) +
-                          ")");
+            contentHeight > item->height() + 1 || box.left() < -1 || box.right() > panel->width() + 1 ||
+            midWord || pixels < kLegiblePixels || outside || overlapped)
+            cut.push_back(text.toStdString() + " (" + std::to_string(int(contentWidth)) + "x" +
+                          std::to_string(int(contentHeight)) + " in " + std::to_string(int(item->width())) +
+                          "x" + std::to_string(int(item->height())) + " at " + std::to_string(int(box.left())) +
+                          (midWord ? ", may break mid-word" : "") +
+                          (outside ? ", outside its parent " + std::to_string(int(inParent.left())) + "," +
+                                         std::to_string(int(inParent.top())) + " " +
+                                         std::to_string(int(inParent.right())) + "," +
+                                         std::to_string(int(inParent.bottom())) + " in " +
+                                         std::to_string(int(parentBox.width())) + "x" +
+                                         std::to_string(int(parentBox.height()))
+                                   : "") +
+                          (overlapped ? ", over another text" : "") + ", " +
+                          QString::number(pixels, 'f', 1).toStdString() + " px)");
     }
     return cut;
+}
+
+// Whether a side-bar panel has slid whole into the window.
+bool slidIntoView(QQuickItem* panel)
+{
+    const QRectF box = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    return box.left() >= 0 && box.right() <= panel->window()->width() + 0.5;
 }
 
 // Chooses an entry of a choice box as a user's click does.
@@ -422,7 +563,7 @@ TEST_F(MainView, WithNoDetectorTheDataTabSaysSo)
     ASSERT_TRUE(panel && chooser);
     // Slid into view (the side bar animates open).
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return panel->mapToScene(QPointF(0, 0)).x() >= 0 && chooser->isVisible(); }, kBound));
+        [&] { return slidIntoView(panel) && chooser->isVisible(); }, kBound));
     EXPECT_TRUE(chooser->property("text").toString().contains(QStringLiteral("No devices found")));
     EXPECT_EQ(cutTexts(panel), std::vector<std::string>());
     QObject* connect = findItem(window->contentItem(), "connectButton");
@@ -442,15 +583,10 @@ TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
     start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("1")});
     QQuickItem* panel = findItem(window->contentItem(), "dataPanel");
     ASSERT_TRUE(panel);
-    std::vector<QQuickItem*> items;
-    descendants(panel, items);
-    std::vector<QObject*> portGroups;
-    for (QQuickItem* item : items)
-        if (item->metaObject()->indexOfProperty("validModes") >= 0)
-            portGroups.push_back(item);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
+    const std::vector<QQuickItem*> portGroups = itemsWith(panel, "validModes");
     ASSERT_EQ(portGroups.size(), 4u);
 
-    const char* languages[] = {"en", "de", "es", "fr", "nl", "sv", "ja", "ko", "zh-CN"};
     for (int detector : {-1, 0, 1}) {
         QMetaObject::invokeMethod(src(), "disconnect");
         if (detector >= 0) {
@@ -458,24 +594,68 @@ TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
             QMetaObject::invokeMethod(src(), "connect", Q_RETURN_ARG(bool, connected), Q_ARG(int, detector));
             ASSERT_TRUE(connected);
         }
-        for (const char* language : languages) {
+        for (const char* language : kLanguages) {
             translator->setLanguage(QString::fromLatin1(language));
             for (int mode = 0; mode < 4; ++mode) {
-                for (QObject* group : portGroups)
+                for (QQuickItem* group : portGroups)
                     group->property("portMode").value<QObject*>()->setProperty("currentIndex", mode);
                 SCOPED_TRACE(std::string(language) + ", detector " + std::to_string(detector) +
                              ", port mode " + std::to_string(mode));
                 int shown = 0;
                 EXPECT_EQ(cutTexts(panel, &shown), std::vector<std::string>());
                 EXPECT_GT(shown, 20);
+                if (detector == 0 && mode == 0)
+                    window->grabWindow().save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/texts-dataPanel-%1.png")
+                                                  .arg(QLatin1String(language)));
             }
         }
     }
     translator->setLanguage(QStringLiteral("en"));
 }
 
+namespace {
+
+double luminance(const QColor& c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+
+// The texts drawn straight on a switched-on cursor row's fill that read
+// poorly on it (contrast below 4.5 : 1).
+std::vector<std::string> faintRowTexts(QQuickItem* row)
+{
+    std::vector<std::string> faint;
+    const QColor fill = row->property("color").value<QColor>();
+    for (QQuickItem* item : row->childItems()) {
+        // Fields and buttons draw their own background.
+        if (!isShownText(item) || item->metaObject()->indexOfProperty("background") >= 0)
+            continue;
+        const double ratio = contrast(item->property("color").value<QColor>(), fill);
+        if (ratio < 4.5)
+            faint.push_back(item->property("text").toString().toStdString() + " on " +
+                            fill.name().toStdString() + " (" + QString::number(ratio, 'f', 1).toStdString() +
+                            ")");
+    }
+    return faint;
+}
+
+}  // namespace
+
 // Every text of the other tabs shows whole in its 300-pixel panel, in every
-// language, with a detector connected.
+// language, with a detector connected, never below the legible size; the
+// cursor rows switched on, their texts readable on their fills; an empty
+// cursor-math row with its placeholder. A screenshot of each language is
+// kept beside the test.
 class EveryTextShowsWhole : public MainView, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryTextShowsWhole, InTheTab)
@@ -487,13 +667,26 @@ TEST_P(EveryTextShowsWhole, InTheTab)
     start(kNoUpdates + QStringList{QStringLiteral("--tab"), QString::number(tab), QStringLiteral("--devel")});
     QQuickItem* panel = findItem(window->contentItem(), panelName);
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->mapToScene(QPointF(0, 0)).x() >= 0; }, kBound));
-    for (const char* language : {"en", "de", "es", "fr", "nl", "sv", "ja", "ko", "zh-CN"}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
+    // The cursor rows: those with a cursor colour.
+    const std::vector<QQuickItem*> rows = itemsWith(panel, "cursor_color");
+    for (QQuickItem* row : rows)
+        row->setProperty("cursor_visible", true);
+    if (tab == 4) {
+        EXPECT_EQ(rows.size(), 6u);
+        evaluate(main(), QStringLiteral("sidebar.cursorTab.math3.equation.editText = \"\""));
+    }
+    for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         translator->setLanguage(QString::fromLatin1(language));
         int shown = 0;
         EXPECT_EQ(cutTexts(panel, &shown), std::vector<std::string>());
         EXPECT_GT(shown, 5);
+        EXPECT_EQ(tinyTexts(window->contentItem()), std::vector<std::string>());
+        for (QQuickItem* row : rows)
+            EXPECT_EQ(faintRowTexts(row), std::vector<std::string>());
+        window->grabWindow().save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/texts-%1-%2.png")
+                                      .arg(QLatin1String(panelName), QLatin1String(language)));
     }
     translator->setLanguage(QStringLiteral("en"));
 }
@@ -505,6 +698,34 @@ std::string tabName(const ::testing::TestParamInfo<int>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainView, EveryTextShowsWhole, ::testing::Values(2, 3, 4, 5, 6), tabName);
+
+// Every label of the warnings bar fits its icon, in every language, with all
+// four icons shown.
+TEST_F(MainView, EveryTextOfTheWarningsBarShowsWhole)
+{
+    backend->plug();
+    start(kNoUpdates);
+    QQuickItem* bar = qobject_cast<QQuickItem*>(byId("warningsBar"));
+    ASSERT_TRUE(bar);
+    evaluate(main(), QStringLiteral("warningsBar.dataloss = true; warningsBar.usb2 = true; "
+                                    "warningsBar.tessivaneDialog.version = [255, 0, 0]; "
+                                    "warningsBar.firmwareDialog.version = [255, 0, 0]"));
+    ASSERT_EQ(bar->property("nicons").toInt(), 4);
+    const std::vector<QQuickItem*> icons = itemsWith(bar, "iconText");
+    ASSERT_EQ(icons.size(), 4u);
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        translator->setLanguage(QString::fromLatin1(language));
+        for (QQuickItem* icon : icons) {
+            int shown = 0;
+            EXPECT_EQ(cutTexts(icon, &shown), std::vector<std::string>());
+            EXPECT_GE(shown, 2) << "the glyph and its label";
+        }
+        window->grabWindow().save(
+            QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/texts-warnings-%1.png").arg(QLatin1String(language)));
+    }
+    translator->setLanguage(QStringLiteral("en"));
+}
 
 // The Data tab's save of the live buffers: NumPy reads the samples and, beside
 // them, the sync and trigger inputs, tagged inside the file name even when a
@@ -787,4 +1008,378 @@ TEST_F(MainView, PlotViewsZoomPanAndReadCursors)
     const QImage shot = window->grabWindow();
     EXPECT_FALSE(shot.isNull());
     shot.save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/plot-views.png"));
+}
+
+
+namespace {
+
+// The opacity an item is drawn with inside an ancestor.
+double drawnOpacity(const QQuickItem* item, const QQuickItem* ancestor)
+{
+    double opacity = 1;
+    for (; item && item != ancestor; item = item->parentItem())
+        opacity *= item->isVisible() ? item->opacity() : 0;
+    return opacity;
+}
+
+bool isAxisText(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem()) {
+        const QString type = QString::fromLatin1(i->metaObject()->className());
+        for (const char* name : {"XTick", "YTick", "YLogTick", "AxisLabel", "AxisOffset"})
+            if (type.startsWith(QLatin1String(name) + QLatin1Char('_')))
+                return true;
+    }
+    return false;
+}
+
+// The axis texts of a plot view that are not clear: outside the view,
+// a value label in the row of the other axis's labels, over another text, or
+// without an opaque plate of the plot's background behind it. Counts the
+// texts shown.
+std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
+{
+    view->window()->grabWindow();
+    std::vector<QQuickItem*> items;
+    descendants(view, items);
+    const QColor backing = view->property("backing").value<QColor>();
+    QQuickItem* xaxis = view->property("xaxis").value<QQuickItem*>();
+    const double xLine = xaxis->mapToItem(view, QPointF(0, xaxis->property("ticklength").toDouble())).y();
+    const QRectF viewBox(0, 0, view->width(), view->height());
+    std::vector<std::pair<std::string, QRectF>> drawn;
+    std::vector<std::string> unclear;
+    for (QQuickItem* item : items) {
+        if (!isShownText(item) || !isAxisText(item) || drawnOpacity(item, view) < 0.5)
+            continue;
+        ++*shown;
+        const std::string text = item->property("text").toString().toStdString();
+        const QRectF box = item->mapRectToItem(view, drawnRect(item));
+        std::string fault;
+        if (!viewBox.adjusted(-1, -1, 1, 1).contains(box))
+            fault += " outside the view";
+        const QString type = QString::fromLatin1(item->parentItem()->metaObject()->className());
+        if (type.startsWith(QLatin1String("YTick")) || type.startsWith(QLatin1String("YLogTick")))
+            if (box.bottom() > xLine + 1)
+                fault += " among the other axis's labels";
+        for (const auto& [other, otherBox] : drawn) {
+            const QRectF common = otherBox.intersected(box);
+            if (common.width() > 1 && common.height() > 1)
+                fault += " over " + other;
+        }
+        bool plated = false;
+        for (QQuickItem* child : item->childItems())
+            if (child->z() < 0 && child->property("color").value<QColor>() == backing &&
+                backing.alpha() == 255 &&
+                child->mapRectToItem(view, QRectF(0, 0, child->width(), child->height()))
+                    .adjusted(-1, -1, 1, 1)
+                    .contains(box))
+                plated = true;
+        if (!plated)
+            fault += " without its plate";
+        drawn.emplace_back(text, box);
+        if (!fault.empty())
+            unclear.push_back(text + ":" + fault);
+    }
+    return unclear;
+}
+
+}  // namespace
+
+// Both plot views on a dense live trace, in every language, as loaded and
+// zoomed and panned: every axis title and tick label lies whole in its view,
+// the value labels above the other axis's line, none over another, each on
+// a plate of the plot's background that hides the traces behind it.
+TEST_F(MainView, AxisTextsStayClearOfTracesOfEachOtherAndOfTheEdges)
+{
+    ovusb::EmulatedDeviceSpec dense;
+    dense.stream.signal.kind = ovusb::SignalKind::Sine;
+    dense.stream.signal.amplitude = 8000;
+    dense.stream.signal.frequency = 2e5;
+    dense.stream.signal.noise = 400;
+    backend->plug(dense);
+    start(kNoUpdates);
+    ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
+    QQuickItem* root = main();
+    QQuickItem* osc = qobject_cast<QQuickItem*>(byId("oscilloview"));
+    QQuickItem* spectrum = qobject_cast<QQuickItem*>(byId("spectroview"));
+    ASSERT_TRUE(osc && spectrum);
+    const auto check = [&](const std::string& when) {
+        for (QQuickItem* view : {osc, spectrum}) {
+            SCOPED_TRACE(when + (view == osc ? ", oscilloscope" : ", spectrum"));
+            int shown = 0;
+            EXPECT_EQ(unclearAxisTexts(view, &shown), std::vector<std::string>());
+            EXPECT_GE(shown, 6);
+        }
+    };
+    for (const char* language : kLanguages) {
+        translator->setLanguage(QString::fromLatin1(language));
+        check(std::string(language) + ", as loaded");
+    }
+    translator->setLanguage(QStringLiteral("en"));
+
+    // Zoomed in on a few nanowatts near the top of the range, so that the
+    // value labels take an offset beside their title; the spectrum zoomed by
+    // the wheel; both panned part of a label's height, so that the labels at
+    // the edges would be cut.
+    evaluate(root, QStringLiteral("oscilloview.setYWindow({ fraction: 0.1, span: 2e-9 })"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(root, QStringLiteral("oscilloview.yaxis.offset")).toDouble() != 0.0; }, kBound));
+    const QPointF sOrigin = spectrum->mapToScene(QPointF(0, 0));
+    for (int i = 0; i < 6; ++i) {
+        wheelAt(window, sOrigin + QPointF(30, spectrum->height() / 2), 120);
+        wheelAt(window, sOrigin + QPointF(spectrum->width() / 2, spectrum->height() - 30), 120);
+    }
+    evaluate(root, QStringLiteral("oscilloview.flicker.contentY += 7; spectroview.flicker.contentY += 7; "
+                                  "spectroview.flicker.contentX += 13"));
+    check("zoomed and panned");
+
+    const QImage shot = window->grabWindow();
+    EXPECT_TRUE(shot.save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/axes.png")));
+}
+
+namespace {
+
+QQuickItem* firstFlickable(QQuickItem* root)
+{
+    std::vector<QQuickItem*> items;
+    descendants(root, items);
+    for (QQuickItem* item : items)
+        if (inheritsClass(item->metaObject(), "QQuickFlickable"))
+            return item;
+    return nullptr;
+}
+
+}  // namespace
+
+// The side-bar panels lie on top of one another: the wheel turned over the
+// one shown, beyond its end or where it has nothing to scroll, leaves every
+// other panel at its top.
+TEST_F(MainView, OnlyTheShownTabTakesTheWheel)
+{
+    backend->plug();
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("3"), QStringLiteral("--devel")});
+    const char* names[] = {"dataPanel", "oscPanel", "spectrumPanel", "cursorPanel", "infoPanel", "settingsPanel"};
+    std::map<std::string, QQuickItem*> panels;
+    for (const char* name : names) {
+        panels[name] = findItem(window->contentItem(), name);
+        ASSERT_TRUE(panels[name]) << name;
+    }
+    const auto atTop = [&](const char* shown) {
+        std::vector<std::string> scrolled;
+        for (const auto& [name, panel] : panels) {
+            QQuickItem* flickable = firstFlickable(panel);
+            if (name != shown && flickable &&
+                flickable->property("contentY").toDouble() > flickable->property("originY").toDouble() + 0.5)
+                scrolled.push_back(name + " at " + std::to_string(flickable->property("contentY").toDouble()));
+        }
+        return scrolled;
+    };
+    const auto resting = [&] {
+        for (const auto& [name, panel] : panels) {
+            QQuickItem* flickable = firstFlickable(panel);
+            if (flickable && flickable->property("moving").toBool())
+                return false;
+        }
+        return true;
+    };
+    for (int tab : {3, 1, 4}) {
+        const char* shown = names[tab - 1];
+        SCOPED_TRACE(shown);
+        if (evaluate(main(), QStringLiteral("sidebar.tab_selected")).toInt() != tab)
+            evaluate(main(), QStringLiteral("sidebar.tab_selected = %1; sidebar.tabClicked()").arg(tab));
+        QQuickItem* panel = panels[shown];
+        ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
+        for (const auto& [name, other] : panels)
+            if (QQuickItem* flickable = firstFlickable(other))
+                flickable->setProperty("contentY", flickable->property("originY"));
+        const QPointF middle = panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2));
+        // Far beyond the end of the longest panel, then back to its top; a
+        // turn flicks, so every panel first comes to rest.
+        for (int delta : {-120, 120}) {
+            for (int i = 0; i < 60; ++i)
+                wheelAt(window, middle, delta);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return resting(); }, kBound));
+            EXPECT_EQ(atTop(shown), std::vector<std::string>());
+        }
+    }
+}
+
+namespace {
+
+// What the user set in every control under an item: choices, switches,
+// typed texts and numbers, by the control's place in the tree.
+std::map<std::string, std::string> controlStates(QQuickItem* root)
+{
+    std::vector<QQuickItem*> items;
+    descendants(root, items);
+    std::map<std::string, std::string> states;
+    int n = 0;
+    for (QQuickItem* item : items) {
+        const QMetaObject* meta = item->metaObject();
+        std::string value;
+        if (meta->indexOfProperty("currentIndex") >= 0 && meta->indexOfProperty("editText") >= 0)
+            value = "choice " + std::to_string(item->property("currentIndex").toInt()) + ", '" +
+                    item->property("editText").toString().toStdString() + "'";
+        else if (meta->indexOfProperty("checkable") >= 0 && item->property("checkable").toBool())
+            value = item->property("checked").toBool() ? "on" : "off";
+        else if (inheritsClass(meta, "QQuickTextInput"))
+            value = "'" + item->property("text").toString().toStdString() + "'";
+        else if (meta->indexOfProperty("value") >= 0 && meta->indexOfProperty("stepSize") >= 0)
+            value = std::to_string(item->property("value").toDouble());
+        else
+            continue;
+        states[std::to_string(n++) + " " + meta->className() + " " + item->objectName().toStdString()] = value;
+    }
+    return states;
+}
+
+}  // namespace
+
+// A user types an equation into a cursor-math row, chooses entries and types
+// numbers elsewhere, then changes the language twice from the Info tab: the
+// equation and its result are still there, every other control shows what it
+// showed, and an emptied row shows its placeholder in the language chosen.
+TEST_F(MainView, ALanguageChangeKeepsWhatTheUserEntered)
+{
+    backend->plug();
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("4")});
+    QQuickItem* bar = qobject_cast<QQuickItem*>(byId("sidebar"));
+    QQuickItem* panel = findItem(window->contentItem(), "cursorPanel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kBound));
+    const auto row = [&](int n, const char* what) {
+        return evaluate(main(), QStringLiteral("sidebar.cursorTab.math%1.%2").arg(n).arg(QLatin1String(what)));
+    };
+    const auto rowText = [&](int n, const char* what) { return row(n, what).toString().toStdString(); };
+    // Types into a row's field as a user does: click, select all, type.
+    const auto type = [&](int n, const QString& text, bool enter) {
+        QQuickItem* field = row(n, "equation.contentItem").value<QQuickItem*>();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Delete);
+        for (QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        if (enter)
+            QTest::keyClick(window, Qt::Key_Return);
+    };
+    type(1, QStringLiteral("2*3k"), true);
+    type(2, QStringLiteral("(1+1)/4m"), false);
+    type(3, QString(), true);
+    ASSERT_EQ(rowText(1, "equationString"), "2*3k");
+    ASSERT_EQ(rowText(1, "resultText"), " = 6 k");
+    ASSERT_EQ(rowText(2, "resultText"), " = 500");
+    // Choices elsewhere: the Spectrum tab's size box and plotting mode.
+    QQuickItem* spectrumTab = findItem(window->contentItem(), "spectrumTab");
+    ASSERT_TRUE(spectrumTab);
+    choose(spectrumTab->property("fftSizeComboBox").value<QObject*>(), 1);
+    choose(spectrumTab->property("paintMode").value<QObject*>(), 1);
+    const auto before = controlStates(bar);
+
+    QObject* selector = evaluate(main(), QStringLiteral("sidebar.children[5].languageSelector")).value<QObject*>();
+    ASSERT_TRUE(selector);
+    for (int language : {2, 6, 0}) {  // Deutsch, 한국어, English
+        SCOPED_TRACE(language);
+        evaluate(main(), QStringLiteral("sidebar.tab_selected = 5; sidebar.tabClicked()"));
+        choose(selector, language);
+        // The language change reaches every control at the next turn of the
+        // event loop; then the user goes back to the cursor math.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        evaluate(main(), QStringLiteral("sidebar.tab_selected = 4; sidebar.tabClicked()"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rowText(1, "equationString"), "2*3k");
+        EXPECT_EQ(rowText(1, "resultText"), " = 6 k");
+        EXPECT_EQ(rowText(2, "equationString"), "(1+1)/4m");
+        EXPECT_EQ(rowText(2, "resultText"), " = 500");
+        EXPECT_EQ(rowText(3, "equationString"), "");
+    }
+    EXPECT_EQ(controlStates(bar), before);
+
+    // The placeholder of the emptied row, shown and translated.
+    std::vector<QQuickItem*> items;
+    descendants(row(3, "equation").value<QQuickItem*>(), items);
+    const auto placeholderShown = [&](const QString& text) {
+        for (QQuickItem* item : items)
+            if (item->isVisible() && item->property("text").toString() == text &&
+                item->metaObject()->indexOfProperty("truncated") >= 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(placeholderShown(QStringLiteral("Enter an Equation")));
+    translator->setLanguage(QStringLiteral("de"));
+    EXPECT_TRUE(placeholderShown(QStringLiteral("Formel eingeben")));
+    translator->setLanguage(QStringLiteral("en"));
+}
+
+namespace {
+
+// The translated texts of a catalogue as it ships.
+QStringList catalogueTexts(const QString& language)
+{
+    QFile file(QStringLiteral(TESSIVANE_CATALOGUES "/translation_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("translation"))
+            texts << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
+}
+
+// The characters of a text that a font, with the fallbacks the system gives
+// it, has no glyph for and draws as an empty box.
+QString missingGlyphs(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QString missing;
+    for (uint c : text.toUcs4())
+        if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control && !metrics.inFontUcs4(c) &&
+            !missing.contains(QString::fromUcs4(&c, 1)))
+            missing += QString::fromUcs4(&c, 1);
+    return missing;
+}
+
+}  // namespace
+
+// Chinese, Japanese and Korean show on a machine set up by the install
+// step: every text of their catalogues, and every text the interface shows in
+// them, has its glyphs in the font the program draws it with.
+TEST_F(MainView, EveryCatalogueShowsInTheFontsOfTheProgram)
+{
+    backend->plug();
+    start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("4")});
+    QFont axisFont(QStringLiteral("Arial"));
+    axisFont.setPixelSize(14);
+    for (const char* language : {"ja", "ko", "zh-CN", "de", "es", "fr", "nl", "sv"}) {
+        SCOPED_TRACE(language);
+        const QStringList texts = catalogueTexts(QString::fromLatin1(language));
+        EXPECT_GT(texts.size(), 150);
+        QString missing;
+        for (const QString& text : texts)
+            for (const QFont& font : {QGuiApplication::font(), axisFont})
+                for (QChar c : missingGlyphs(font, text))
+                    if (!missing.contains(c))
+                        missing += c;
+        EXPECT_EQ(missing.toStdString(), "");
+
+        translator->setLanguage(QString::fromLatin1(language));
+        std::vector<QQuickItem*> items;
+        descendants(window->contentItem(), items);
+        std::vector<std::string> boxes;
+        for (QQuickItem* item : items) {
+            if (!isShownText(item))
+                continue;
+            const QString text = item->property("text").toString();
+            const QString lost = missingGlyphs(item->property("font").value<QFont>(), text);
+            if (!lost.isEmpty())
+                boxes.push_back(text.toStdString() + ": " + lost.toStdString());
+        }
+        EXPECT_EQ(boxes, std::vector<std::string>());
+    }
+    translator->setLanguage(QStringLiteral("en"));
 }

@@ -296,16 +296,17 @@ Item {
             compare(tab.helpDialog.title, "Cursor math help")
             compare(tab.helpDialog.width, window.width * 2 / 3)
             compare(tab.helpDialog.height, window.height / 2)
-            var markup = ["<b>osc1x</b>", "<b>spec2y</b>", "<b>%</b>&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Modulus",
-                          "<a href=\"https://github.com/codeplea/tinyexpr\">tinyexpr</a>"]
+            var markup = ["<b>osc1x</b>", "<b>spec2y</b>", "<b>%</b>&nbsp;&nbsp;&nbsp;-&nbsp;&nbsp;&nbsp;Modulus"]
             for (var i = 0; i < markup.length; ++i)
                 verify(tab.helpText.indexOf(markup[i]) >= 0, markup[i])
             var shown = tab.helpArea.getText(0, tab.helpArea.length)
             var words = ["type osc1x.", "type spec2y.", "Addition", "Subtraction", "Multiplication", "Division",
                          "Exponentiation", "Modulus", "pow(base, exponent)", "a, f, p, n, u, m, k, M, G and T",
-                         "acknowledge tinyexpr for"]
+                         "with its own expression interpreter."]
             for (i = 0; i < words.length; ++i)
                 verify(shown.indexOf(words[i]) >= 0, words[i])
+            // It credits what evaluates the expressions: no outside parser.
+            verify(tab.helpText.indexOf("tinyexpr") < 0)
             verify(tab.helpArea.readOnly)
             verify(!tab.helpArea.selectByMouse)
             tab.helpDialog.close()
