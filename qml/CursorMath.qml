@@ -18,10 +18,32 @@ Rectangle {
     border.width: 1
     border.color: "#bbb"
 
+    // A third of the row is the result's, and the box keeps its 150 px; a
+    // result too long for that third even at the smallest legible size (a
+    // number such as -1.797e+308) takes what it needs, up to half the row,
+    // from the box.
+    readonly property real resultWidth: Math.max(Math.min(width / 3, width - 150 - 7),
+                                                 Math.min(Math.ceil(resultAtFloor.contentWidth) + 1, width / 2))
+
+    // The result as it would read at its smallest size: a Text that must
+    // shrink as far as the result may.
+    Text {
+        id: resultAtFloor
+
+        visible: false
+        width: 1
+        height: result.height
+        font: result.font
+        fontSizeMode: Text.Fit
+        minimumPixelSize: result.minimumPixelSize
+        minimumPointSize: result.minimumPointSize
+        text: isNaN(cursorMath.value) ? "" : result.text
+    }
+
     ComboBox {
         id: equation
 
-        width: 150
+        width: Math.min(150, cursorMath.width - cursorMath.resultWidth - 7)
         anchors.verticalCenter: parent.verticalCenter
         editable: true
         model: CursorMathRules.entries
@@ -73,11 +95,11 @@ Rectangle {
         anchors.left: equation.right
         anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
-        // A third of the row, inside its border. A result stays on one line
-        // and takes a smaller font when it is long (= -1.235e+300), so a
-        // number is never split or cut; the invalid text (long in some
-        // translations) wraps at blanks. Never below 9 px.
-        width: Math.min(cursorMath.width / 3, cursorMath.width - equation.width - anchors.leftMargin - 2)
+        // Inside the row's border. A result stays on one line and takes a
+        // smaller font when it is long (= -1.235e+300), so a number is never
+        // split or cut; the invalid text (long in some translations) wraps
+        // at blanks. Never below 9 px.
+        width: cursorMath.resultWidth
         height: cursorMath.height - 4
         verticalAlignment: Text.AlignVCenter
         wrapMode: isNaN(cursorMath.value) ? Text.WordWrap : Text.NoWrap
