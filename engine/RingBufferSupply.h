@@ -17,10 +17,12 @@
  * positions on one apply to the others. Lives on the source thread's stack;
  * owns nothing. Every call comes on the source thread and none allocates,
  * locks or logs unless a frame cannot be had. It hears of a frame that a
- * run will never commit (OVStreamSupplyRelease) and gives it back.
+ * run will never commit (OVStreamSupplyRelease) and gives it back, and it
+ * tells a run that waits for the detector of a stop (OVStreamSupplyStop),
+ * so that the source thread ends promptly at any sample rate.
  */
 template <typename T>
-class RingBufferSupply : public OVStreamSupply<T>, public OVStreamSupplyRelease {
+class RingBufferSupply : public OVStreamSupply<T>, public OVStreamSupplyRelease, public OVStreamSupplyStop {
 public:
     /* running is the source's keep-streaming flag, read by every commit. */
     RingBufferSupply(RingBuffer* out, RingBuffer* sync, RingBuffer* trig, int framesize,
@@ -95,6 +97,12 @@ public:
             m_sync->commitFrame(m_digitalPointer);
         }
         return m_running && m_running->load(std::memory_order_relaxed) ? 1 : 0;
+    }
+
+    /* Asked while the run waits for the detector: the running flag cleared. */
+    bool stop_requested() override
+    {
+        return !(m_running && m_running->load(std::memory_order_relaxed));
     }
 
     /* The run ended holding frames it will never commit: give them back,
