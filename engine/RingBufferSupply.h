@@ -9,6 +9,27 @@
 #include "RingBuffer.h"
 #include "ov_stream.h"
 
+/* Splits n digital bytes (bit 0 sync, bit 1 trigger) in place: sync keeps
+ * bit 0 and trig gets bit 1. On local restrict pointers, in whole blocks
+ * of 32: a byte store may alias anything, and the compiler's cheap cost
+ * model at -O2 vectorises no loop that needs a check or a remainder; the
+ * tail goes one by one. */
+inline void splitSyncTrigger(int n, uint8_t* __restrict sync, uint8_t* __restrict trig)
+{
+    int i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (int j = 0; j < 32; ++j) {
+            const uint8_t bits = sync[i + j];
+            trig[i + j] = uint8_t((bits >> 1) & 1);
+            sync[i + j] = uint8_t(bits & 1);
+        }
+    for (; i < n; ++i) {
+        const uint8_t bits = sync[i];
+        trig[i] = uint8_t((bits >> 1) & 1);
+        sync[i] = uint8_t(bits & 1);
+    }
+}
+
 /*
  * The stream's output supply for one acquisition run: frames of the sample
  * buffer to fill, the sync byte buffer for each sample's two digital bits,
@@ -82,13 +103,7 @@ public:
             m_outHeld = false;
         }
         if (m_trigFrame) {
-            const int count = n < m_digitalLength ? n : m_digitalLength;
-            uint8_t* sync = m_syncFrame;
-            uint8_t* trig = m_trigFrame;
-            for (int i = 0; i < count; ++i) {
-                trig[i] = uint8_t((sync[i] >> 1) & 1);
-                sync[i] = uint8_t(sync[i] & 1);
-            }
+            splitSyncTrigger(n < m_digitalLength ? n : m_digitalLength, m_syncFrame, m_trigFrame);
             m_trigFrame = nullptr;
             m_trig->commitFrame(m_digitalPointer);
         }
