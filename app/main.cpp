@@ -11,6 +11,7 @@
 #include "ContextProperties.h"
 #include "EmulatorDevicePoller.h"
 #include "QmlTypes.h"
+#include "QuitSignals.h"
 #include "Translator.h"
 
 int main(int argc, char* argv[])
@@ -37,6 +38,12 @@ int main(int argc, char* argv[])
         QCommandLineParser parser;
         CommandLine::addOptions(parser);
         parser.process(app);  // an unknown option ends the program here, with code 1
+
+        // A session's logout, systemd's stop and Ctrl-C end the program as
+        // closing its window does: threads stopped and joined, exit code 0.
+        QuitSignals quitSignals;
+        QObject::connect(&quitSignals, &QuitSignals::received, &app,
+                         [] { QuitSignals::closeWindowsAndQuit(); });
 
         // With the emulated detector, its plug and unplug (the description's
         // plug and unplug times) reach the windows as hot-plug events.

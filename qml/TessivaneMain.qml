@@ -117,10 +117,18 @@ Item {
     }
 
     // At the end of the program: no thread may still write into a buffer
-    // when the buffers go.
+    // when the buffers go, so the wait goes on, however long, until both
+    // threads have ended (each of the library's waits for the detector is
+    // bounded, so they do end).
     function shutdown() {
-        if (!stopAndJoin())
-            console.warn("acquisition threads did not end in time")
+        var wasRunning = src.running === true
+        if (!stopAndJoin()) {
+            console.warn("acquisition threads did not end in time; waiting on")
+            while (!stopAndJoin())
+                console.warn("acquisition threads still running")
+        }
+        if (wasRunning)
+            console.log("acquisition threads ended")
     }
 
     anchors.fill: parent
