@@ -15,6 +15,7 @@
 
 #include "NoUpdates.h"
 #include "PnpWindow.h"
+#include "ScreenGrabTool.h"
 #include "WindowPicture.h"
 
 namespace {
@@ -22,14 +23,6 @@ namespace {
 using namespace WindowPicture;
 
 constexpr int kBound = 60000;
-
-bool runTool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(TESSIVANE_SCREENGRAB), arguments);
-    return tool.waitForFinished(kBound) && tool.exitStatus() == QProcess::NormalExit &&
-           tool.exitCode() == 0;
-}
 
 }  // namespace
 
@@ -71,7 +64,7 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
     // At most the flat line of an empty sweep.
     EXPECT_LT(traceHeight(shot, scope), scope.height() / 10) << "acquiring before Space";
 
-    ASSERT_TRUE(runTool({QStringLiteral("--space"), QStringLiteral("Tessivane")}));
+    ASSERT_TRUE(runScreenGrab({QStringLiteral("--space"), QStringLiteral("Tessivane")}));
     const bool live = QTest::qWaitFor(
         [&] {
             shot = screen->grabWindow(0).toImage();
@@ -86,7 +79,7 @@ TEST(LiveProgram, ShowsLiveDataAndEndsCleanlyWhenClosedWhileRunning)
     EXPECT_GT(traceHeight(shot, scope), scope.height() / 4);
 
     // Closed as a window manager closes it, while it acquires.
-    ASSERT_TRUE(runTool({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
+    ASSERT_TRUE(runScreenGrab({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
     ASSERT_TRUE(program.waitForFinished(kBound));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

@@ -19,19 +19,12 @@
 
 #include "NoUpdates.h"
 #include "PnpWindow.h"
+#include "ScreenGrabTool.h"
 #include "WindowPicture.h"
 
 namespace {
 
 constexpr int kBound = 60000;
-
-bool runTool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(TESSIVANE_SCREENGRAB), arguments);
-    return tool.waitForFinished(kBound) && tool.exitStatus() == QProcess::NormalExit &&
-           tool.exitCode() == 0;
-}
 
 // The program on an emulated detector, its log (standard error, debug
 // messages included) gathered as it runs.
@@ -84,7 +77,7 @@ public:
             return ::testing::AssertionFailure() << "the program did not start";
         if (!waitUntilShown(WindowPicture::showsMainView))
             return ::testing::AssertionFailure() << "no main view: " << log().toStdString();
-        if (!runTool({QStringLiteral("--space"), QStringLiteral("Tessivane")}))
+        if (!runScreenGrab({QStringLiteral("--space"), QStringLiteral("Tessivane")}))
             return ::testing::AssertionFailure() << "Space could not be pressed";
         if (!QTest::qWaitFor([&] { return !running() || log().contains(QStringLiteral("rffter start")); },
                              kBound) ||
@@ -172,7 +165,7 @@ void endsCleanlyOnCloseAtRate(const char* rate, bool withData)
     if (withData) {
         ASSERT_TRUE(program.waitUntilShown(scopeShowsData)) << "no data at " << rate << " S/s";
     }
-    ASSERT_TRUE(runTool({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
+    ASSERT_TRUE(runScreenGrab({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
     const qint64 took = program.waitForEnd();
     ASSERT_GE(took, 0) << "closing did not end the program";
     std::printf("rate %s: ended %lld ms after the window was closed\n", rate, static_cast<long long>(took));
