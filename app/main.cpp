@@ -5,8 +5,11 @@
 #include <QSurfaceFormat>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "AcquisitionThreads.h"
 #include "CommandLine.h"
 #include "ContextProperties.h"
 #include "EmulatorDevicePoller.h"
@@ -63,6 +66,14 @@ int main(int argc, char* argv[])
         engine.load(QUrl(QStringLiteral("qrc:/qml/Splash.qml")));
 
         exitCode = QGuiApplication::exec();
+        // Closing joined the acquisition threads. Should one still run (its
+        // join timed out), nothing it uses may be freed under it: the
+        // process ends here, without tearing the scene down.
+        if (AcquisitionThreads::stillRunning(engine.rootObjects()) > 0) {
+            qCritical() << "acquisition threads still running at the end; ending without tearing down";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
     }
     return exitCode;
 }

@@ -117,17 +117,13 @@ Item {
     }
 
     // At the end of the program: no thread may still write into a buffer
-    // when the buffers go, so the wait goes on, however long, until both
-    // threads have ended (each of the library's waits for the detector is
-    // bounded, so they do end).
+    // when the buffers go. Should one not end in time, the program ends
+    // without tearing the scene down (main.cpp).
     function shutdown() {
         var wasRunning = src.running === true
-        if (!stopAndJoin()) {
-            console.warn("acquisition threads did not end in time; waiting on")
-            while (!stopAndJoin())
-                console.warn("acquisition threads still running")
-        }
-        if (wasRunning)
+        if (!stopAndJoin())
+            console.warn("acquisition threads did not end in time")
+        else if (wasRunning)
             console.log("acquisition threads ended")
     }
 
