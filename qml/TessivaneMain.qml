@@ -121,10 +121,11 @@ Item {
     // without tearing the scene down (main.cpp).
     function shutdown() {
         var wasRunning = src.running === true
+        var asked = Date.now()
         if (!stopAndJoin())
             console.warn("acquisition threads did not end in time")
         else if (wasRunning)
-            console.log("acquisition threads ended")
+            console.log("acquisition threads ended in " + (Date.now() - asked) + " ms")
     }
 
     anchors.fill: parent

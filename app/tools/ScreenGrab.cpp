@@ -4,8 +4,8 @@
 // close.
 //   tessivane_screengrab [--wait-main TITLE] [--space TITLE] [--wait-live TITLE]
 //                        [--shot FILE.png] [--close TITLE]
-// Each wait is bounded (60 s, or TESSIVANE_GRAB_WAIT_SECONDS) and fails the
-// tool when what it waits for does not show.
+// Each wait is bounded (60 s, for a slow or busy machine) and fails the tool
+// when what it waits for does not show.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -160,9 +160,7 @@ std::optional<QRect> windowRect(const std::string& title)
 // Waits until a window of that title exists and its picture passes the check.
 bool waitUntilShown(const std::string& title, bool (*shows)(const QImage&, const QRect&))
 {
-    bool ok = false;
-    const qint64 limit = qEnvironmentVariableIntValue("TESSIVANE_GRAB_WAIT_SECONDS", &ok);
-    const qint64 boundMs = (ok && limit > 0 ? limit : 60) * 1000;
+    constexpr qint64 kBoundMs = 60000;
     QElapsedTimer timer;
     timer.start();
     for (;;) {
@@ -172,7 +170,7 @@ bool waitUntilShown(const std::string& title, bool (*shows)(const QImage&, const
             if (shows(screen, *window))
                 return true;
         }
-        if (timer.elapsed() > boundMs)
+        if (timer.elapsed() > kBoundMs)
             return false;
         QThread::msleep(200);
     }

@@ -1,8 +1,9 @@
 // The real program ends cleanly however it is asked while it acquires: by
 // SIGTERM (a session's logout, systemd) or SIGINT (Ctrl-C) at the detector's
 // full rate, and by closing its window at rates so slow that a transfer
-// takes seconds to fill. Its threads are stopped and joined, its exit status
-// is 0, and its log says so, each line with the file and line it came from.
+// takes seconds to fill. Its threads are stopped and joined within two
+// seconds, its exit status is 0, and its log says so, each line with the
+// file and line it came from.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -98,15 +99,24 @@ public:
         return took;
     }
 
-    // Ended as closing the window ends it, the threads joined first.
-    void expectCleanEnd()
+    // Ended as closing the window ends it, the threads stopped and joined
+    // first, within two seconds of the request as the program measured it
+    // (the rest, the scene's teardown and the process's end, takes what a
+    // loaded machine gives it).
+    void expectCleanEnd(const char* what)
     {
-        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(m_process.exitCode(), 0);
+        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(m_process.exitCode(), 0) << what;
         const QString& text = log();
         EXPECT_TRUE(text.contains(QStringLiteral("ov transfer ended"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("rffter stop"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("acquisition threads ended"))) << text.toStdString();
+        const QRegularExpressionMatch ended =
+            QRegularExpression(QStringLiteral("acquisition threads ended in ([0-9]+) ms")).match(text);
+        EXPECT_TRUE(ended.hasMatch()) << text.toStdString();
+        if (ended.hasMatch()) {
+            std::printf("%s: the threads ended %s ms after the request\n", what, qPrintable(ended.captured(1)));
+            EXPECT_LE(ended.captured(1).toInt(), 2000) << what;
+        }
         EXPECT_FALSE(text.contains(QStringLiteral("did not end"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("QThread: Destroyed while thread is still running")))
             << text.toStdString();
@@ -135,9 +145,8 @@ void endsCleanlyOnSignal(int number, const char* name)
     ASSERT_EQ(::kill(pid_t(program.process().processId()), number), 0);
     const qint64 took = program.waitForEnd();
     ASSERT_GE(took, 0) << name << " did not end the program";
-    std::printf("%s: ended %lld ms after the signal\n", name, static_cast<long long>(took));
-    EXPECT_LE(took, 10000) << name;
-    program.expectCleanEnd();
+    std::printf("%s: the program ended %lld ms after the signal\n", name, static_cast<long long>(took));
+    program.expectCleanEnd(name);
     const QString& log = program.log();
     // Log lines from our C++ name their file and line (Qt's own libraries,
     // built without, say "unknown:0").
@@ -168,9 +177,9 @@ void endsCleanlyOnCloseAtRate(const char* rate, bool withData)
     ASSERT_TRUE(runScreenGrab({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
     const qint64 took = program.waitForEnd();
     ASSERT_GE(took, 0) << "closing did not end the program";
-    std::printf("rate %s: ended %lld ms after the window was closed\n", rate, static_cast<long long>(took));
-    EXPECT_LE(took, 2000) << "rate " << rate;
-    program.expectCleanEnd();
+    std::printf("rate %s: the program ended %lld ms after the window was closed\n", rate,
+                static_cast<long long>(took));
+    program.expectCleanEnd(rate);
 }
 
 }  // namespace
