@@ -1,5 +1,6 @@
 // tessivane: the program's entry point.
 #include <QCommandLineParser>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QSurfaceFormat>

@@ -10,7 +10,7 @@ class AcquisitionThreadsTest : public ProgramRig {};
 
 TEST_F(AcquisitionThreadsTest, FoundBelowTheSceneWhileTheyRun)
 {
-    backend->plug(ovusb::EmulatedDeviceSpec{});
+    backend->plug(playedDetector());
     start();
     EXPECT_EQ(AcquisitionThreads::stillRunning(engine->rootObjects()), 0);
     ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());

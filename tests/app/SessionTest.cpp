@@ -169,10 +169,7 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     // A sine locked to the sync input: sweeps triggered on its edges are
     // alike. Its period is a power of two samples, which the emulator's phase
     // steps hit exactly; ten of them make the sync's period.
-    ovusb::EmulatedDeviceSpec described;
-    // A tenth of the full rate: the same session, and a sanitizer build or a
-    // single busy core still keeps up with it.
-    described.sampleRate = 8000000;
+    ovusb::EmulatedDeviceSpec described = playedDetector();
     described.stream.signal.kind = ovusb::SignalKind::Sine;
     described.stream.signal.frequency = described.sampleRate / 8192.0;
     described.stream.signal.noise = 8;  // codes: a spectrum with a floor, as a detector has
