@@ -81,11 +81,13 @@ QuitSignals::~QuitSignals()
     restoreDefaults();
     delete m_notifier;
     m_notifier = nullptr;
-    for (int& fd : g_pair) {
+    // Forgotten before they are closed: a handler never writes into a
+    // descriptor that the process has since opened for something else.
+    const int pair[2] = {g_pair[0], g_pair[1]};
+    g_pair[0] = g_pair[1] = -1;
+    for (int fd : pair)
         if (fd >= 0)
             close(fd);
-        fd = -1;
-    }
 }
 
 void QuitSignals::readSignals()
