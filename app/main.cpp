@@ -1,16 +1,21 @@
 // tessivane: the program's entry point.
 #include <QCommandLineParser>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QSurfaceFormat>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "AcquisitionThreads.h"
 #include "CommandLine.h"
 #include "ContextProperties.h"
 #include "EmulatorDevicePoller.h"
 #include "QmlTypes.h"
+#include "QuitSignals.h"
 #include "Translator.h"
 
 int main(int argc, char* argv[])
@@ -38,6 +43,12 @@ int main(int argc, char* argv[])
         CommandLine::addOptions(parser);
         parser.process(app);  // an unknown option ends the program here, with code 1
 
+        // A session's logout, systemd's stop and Ctrl-C end the program as
+        // closing its window does: threads stopped and joined, exit code 0.
+        QuitSignals quitSignals;
+        QObject::connect(&quitSignals, &QuitSignals::received, &app,
+                         [] { QuitSignals::closeWindowsAndQuit(); });
+
         // With the emulated detector, its plug and unplug (the description's
         // plug and unplug times) reach the windows as hot-plug events.
         std::unique_ptr<EmulatorDevicePoller> emulatorPoller;
@@ -56,6 +67,14 @@ int main(int argc, char* argv[])
         engine.load(QUrl(QStringLiteral("qrc:/qml/Splash.qml")));
 
         exitCode = QGuiApplication::exec();
+        // Closing joined the acquisition threads. Should one still run (its
+        // join timed out), nothing it uses may be freed under it: the
+        // process ends here, without tearing the scene down.
+        if (AcquisitionThreads::stillRunning(engine.rootObjects()) > 0) {
+            qCritical() << "acquisition threads still running at the end; ending without tearing down";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
     }
     return exitCode;
 }

@@ -9,6 +9,27 @@
 #include "RingBuffer.h"
 #include "ov_stream.h"
 
+/* Splits n digital bytes (bit 0 sync, bit 1 trigger) in place: sync keeps
+ * bit 0 and trig gets bit 1. On local restrict pointers, in whole blocks
+ * of 32: a byte store may alias anything, and the compiler's cheap cost
+ * model at -O2 vectorises no loop that needs a check or a remainder; the
+ * tail goes one by one. */
+inline void splitSyncTrigger(int n, uint8_t* __restrict sync, uint8_t* __restrict trig)
+{
+    int i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (int j = 0; j < 32; ++j) {
+            const uint8_t bits = sync[i + j];
+            trig[i + j] = uint8_t((bits >> 1) & 1);
+            sync[i + j] = uint8_t(bits & 1);
+        }
+    for (; i < n; ++i) {
+        const uint8_t bits = sync[i];
+        trig[i] = uint8_t((bits >> 1) & 1);
+        sync[i] = uint8_t(bits & 1);
+    }
+}
+
 /*
  * The stream's output supply for one acquisition run: frames of the sample
  * buffer to fill, the sync byte buffer for each sample's two digital bits,
@@ -17,10 +38,12 @@
  * positions on one apply to the others. Lives on the source thread's stack;
  * owns nothing. Every call comes on the source thread and none allocates,
  * locks or logs unless a frame cannot be had. It hears of a frame that a
- * run will never commit (OVStreamSupplyRelease) and gives it back.
+ * run will never commit (OVStreamSupplyRelease) and gives it back, and it
+ * tells a run that waits for the detector of a stop (OVStreamSupplyStop),
+ * so that the source thread ends promptly at any sample rate.
  */
 template <typename T>
-class RingBufferSupply : public OVStreamSupply<T>, public OVStreamSupplyRelease {
+class RingBufferSupply : public OVStreamSupply<T>, public OVStreamSupplyRelease, public OVStreamSupplyStop {
 public:
     /* running is the source's keep-streaming flag, read by every commit. */
     RingBufferSupply(RingBuffer* out, RingBuffer* sync, RingBuffer* trig, int framesize,
@@ -80,13 +103,7 @@ public:
             m_outHeld = false;
         }
         if (m_trigFrame) {
-            const int count = n < m_digitalLength ? n : m_digitalLength;
-            uint8_t* sync = m_syncFrame;
-            uint8_t* trig = m_trigFrame;
-            for (int i = 0; i < count; ++i) {
-                trig[i] = uint8_t((sync[i] >> 1) & 1);
-                sync[i] = uint8_t(sync[i] & 1);
-            }
+            splitSyncTrigger(n < m_digitalLength ? n : m_digitalLength, m_syncFrame, m_trigFrame);
             m_trigFrame = nullptr;
             m_trig->commitFrame(m_digitalPointer);
         }
@@ -95,6 +112,12 @@ public:
             m_sync->commitFrame(m_digitalPointer);
         }
         return m_running && m_running->load(std::memory_order_relaxed) ? 1 : 0;
+    }
+
+    /* Asked while the run waits for the detector: the running flag cleared. */
+    bool stop_requested() override
+    {
+        return !(m_running && m_running->load(std::memory_order_relaxed));
     }
 
     /* The run ended holding frames it will never commit: give them back,

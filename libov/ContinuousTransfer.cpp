@@ -2,6 +2,9 @@
 // endpoint 0x83, and every good packet's words go to the caller's callback on
 // the caller's thread, in arrival order, until the callback says stop or the
 // transfer fails.
+#include "ContinuousTransfer.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -64,23 +67,43 @@ void say(const char* text)
     std::fflush(stdout);
 }
 
-// Waits for a slot; a failed wait aborts the endpoint and gives a transfer
-// that is still on its way one more bounded wait.
-void waitFor(ovusb::Device& usb, int slot, const char* failure, int* result)
+enum class Waited { Completed, Failed, Stopped };
+
+// Waits for a slot up to kWaitMs; with a stop poll in slices, asking it
+// between them (Stopped: the transfer is still in flight). The slices are
+// counted, not timed, so a layer whose wait reports a time-out at once (the
+// emulator's virtual clock) fails after as many waits as ever. A failed wait
+// aborts the endpoint and gives a transfer that is still on its way one more
+// bounded wait.
+Waited waitFor(ovusb::Device& usb, int slot, const char* failure, int* result,
+               ovtransfer::StopPoll stop, void* user)
 {
-    if (usb.isoWait(slot, kWaitMs))
-        return;
+    if (!stop) {
+        if (usb.isoWait(slot, kWaitMs))
+            return Waited::Completed;
+    } else {
+        for (unsigned waited = 0; waited < kWaitMs;) {
+            if (stop(user))
+                return Waited::Stopped;
+            const unsigned slice = std::min(ovtransfer::kStopSliceMs, kWaitMs - waited);
+            if (usb.isoWait(slot, slice))
+                return Waited::Completed;
+            waited += slice;
+        }
+    }
     *result = ov_set_error_message(OV_ERR_USB, failure);
     std::printf("%s\n", failure);
     std::fflush(stdout);
     usb.abortEndpoint(kStreamEndpoint);
     if (usb.isoStillPending(slot))
         usb.isoWait(slot, kWaitAfterAbortMs);
+    return Waited::Failed;
 }
 
 // The loop proper. Nothing here allocates, locks or prints per packet: the
 // buffers are made once per run and packets are handed over in place.
-int runLoop(ovusb::Device& usb, int packetSize, ov_transfer_callback callback, void* user)
+int runLoop(ovusb::Device& usb, int packetSize, ov_transfer_callback callback, void* user,
+            ovtransfer::StopPoll stop)
 {
     ov_reset_error();
     int result = OV_OK;
@@ -118,9 +141,13 @@ int runLoop(ovusb::Device& usb, int packetSize, ov_transfer_callback callback, v
     int s = 0;
     int warmUp = kWarmUpCompletions;
     int lost = 0;
+    bool stopped = false;  // the caller ended the run (the poll or the callback)
     while (keepGoing) {
         Slot& slot = slots[s];
-        waitFor(usb, s, "wait for transfer failed", &result);
+        if (waitFor(usb, s, "wait for transfer failed", &result, stop, user) == Waited::Stopped) {
+            stopped = true;
+            break;
+        }
         const ovusb::IsoFinish finish = usb.isoFinish(s, slot.packets);
         slot.pending = false;
 
@@ -156,6 +183,7 @@ int runLoop(ovusb::Device& usb, int packetSize, ov_transfer_callback callback, v
                 lost = 0;
                 if (more == 0) {
                     keepGoing = false;
+                    stopped = true;
                     break;
                 }
             }
@@ -176,13 +204,17 @@ int runLoop(ovusb::Device& usb, int packetSize, ov_transfer_callback callback, v
     }
 
     // Drain: every transfer still queued is waited for and collected before
-    // its buffer goes.
+    // its buffer goes. A caller that can stop the loop wants it to end now:
+    // its transfers are cancelled first, and fail as they were meant to.
+    const bool cancelled = stopped && stop;
+    if (cancelled)
+        usb.abortEndpoint(kStreamEndpoint);
     for (int i = 0; i < kSlots; ++i) {
         const int d = (s + i) % kSlots;
         if (!slots[d].pending)
             continue;
-        waitFor(usb, d, "final wait for transfer failed", &result);
-        if (usb.isoFinish(d, slots[d].packets) == ovusb::IsoFinish::Failed)
+        waitFor(usb, d, "final wait for transfer failed", &result, nullptr, nullptr);
+        if (usb.isoFinish(d, slots[d].packets) == ovusb::IsoFinish::Failed && !cancelled)
             say("final finish data failed\n");
         slots[d].pending = false;
     }
@@ -193,9 +225,9 @@ int runLoop(ovusb::Device& usb, int packetSize, ov_transfer_callback callback, v
 
 }  // namespace
 
-extern "C" {
+namespace ovtransfer {
 
-int ov_start_continuous_transfer(ov_device* dev, ov_transfer_callback callback, void* user)
+int startContinuousTransfer(ov_device* dev, ov_transfer_callback callback, void* user, StopPoll stop)
 {
     if (!dev)
         return ov_set_error(OV_ERR_INVALID_DEVICE);
@@ -225,9 +257,18 @@ int ov_start_continuous_transfer(ov_device* dev, ov_transfer_callback callback, 
     usb.abortEndpoint(kStreamEndpoint);
     usb.resetEndpoint(kStreamEndpoint);
 
-    const int result = runLoop(usb, packetSize, callback, user);
+    const int result = runLoop(usb, packetSize, callback, user, stop);
     usb.setAltSetting(0);
     return result;
+}
+
+}  // namespace ovtransfer
+
+extern "C" {
+
+int ov_start_continuous_transfer(ov_device* dev, ov_transfer_callback callback, void* user)
+{
+    return ovtransfer::startContinuousTransfer(dev, callback, user, nullptr);
 }
 
 }  // extern "C"

@@ -125,10 +125,15 @@ Item {
     }
 
     // At the end of the program: no thread may still write into a buffer
-    // when the buffers go.
+    // when the buffers go. Should one not end in time, the program ends
+    // without tearing the scene down (main.cpp).
     function shutdown() {
+        var wasRunning = src.running === true
+        var asked = Date.now()
         if (!stopAndJoin())
             console.warn("acquisition threads did not end in time")
+        else if (wasRunning)
+            console.log("acquisition threads ended in " + (Date.now() - asked) + " ms")
     }
 
     anchors.fill: parent

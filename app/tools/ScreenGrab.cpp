@@ -1,7 +1,12 @@
 // tessivane_screengrab: acts on the X display as a user would, in the order
-// given: presses Space in a window, saves what the display shows, asks a
-// window to close.
-//   tessivane_screengrab [--space TITLE] [--shot FILE.png] [--close TITLE]
+// given: waits until the program's window shows its main view or live data,
+// presses Space in a window, saves what the display shows, asks a window to
+// close.
+//   tessivane_screengrab [--wait-main TITLE] [--space TITLE] [--wait-live TITLE]
+//                        [--shot FILE.png] [--close TITLE]
+// Each wait is bounded (60 s, for a slow or busy machine) and fails the tool
+// when what it waits for does not show.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -14,7 +19,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+
+#include "WindowPicture.h"
 
 namespace {
 
@@ -117,6 +125,57 @@ int actOn(const std::string& title, bool close)
     return reached;
 }
 
+// The place on the screen of the first top-level window of that title.
+std::optional<QRect> windowRect(const std::string& title)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return std::nullopt;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::optional<QRect> rect;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !rect; ++i) {
+            const xcb_window_t w = children[i];
+            if (windowName(c, w) != title)
+                continue;
+            xcb_get_geometry_reply_t* geometry =
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+            xcb_translate_coordinates_reply_t* origin =
+                xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+            if (geometry && origin)
+                rect = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+            std::free(geometry);
+            std::free(origin);
+        }
+        std::free(tree);
+    }
+    xcb_disconnect(c);
+    return rect;
+}
+
+// Waits until a window of that title exists and its picture passes the check.
+bool waitUntilShown(const std::string& title, bool (*shows)(const QImage&, const QRect&))
+{
+    constexpr qint64 kBoundMs = 60000;
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const std::optional<QRect> window = windowRect(title);
+        if (window) {
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            if (shows(screen, *window))
+                return true;
+        }
+        if (timer.elapsed() > kBoundMs)
+            return false;
+        QThread::msleep(200);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -125,7 +184,8 @@ int main(int argc, char* argv[])
     const QStringList args = QGuiApplication::arguments();
     QTextStream err(stderr);
     if (args.size() < 3 || args.size() % 2 == 0) {
-        err << "usage: tessivane_screengrab [--space TITLE] [--shot FILE.png] [--close TITLE]\n";
+        err << "usage: tessivane_screengrab [--wait-main TITLE] [--space TITLE] [--wait-live TITLE]\n"
+               "                            [--shot FILE.png] [--close TITLE]\n";
         return 2;
     }
     for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -135,6 +195,16 @@ int main(int argc, char* argv[])
             const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             if (shot.isNull() || !shot.save(value)) {
                 err << "could not save the screenshot to " << value << "\n";
+                return 1;
+            }
+        } else if (action == QStringLiteral("--wait-main")) {
+            if (!waitUntilShown(value.toStdString(), WindowPicture::showsMainView)) {
+                err << "no window titled " << value << " showed the main view in time\n";
+                return 1;
+            }
+        } else if (action == QStringLiteral("--wait-live")) {
+            if (!waitUntilShown(value.toStdString(), WindowPicture::showsLiveData)) {
+                err << "no window titled " << value << " showed live data in time\n";
                 return 1;
             }
         } else if (action == QStringLiteral("--space") || action == QStringLiteral("--close")) {

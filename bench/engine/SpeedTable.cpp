@@ -1,6 +1,6 @@
 // The speed of the stream's default path, every IIR filter mode, the FFT
-// thread and the byte trigger, each beside the limit this machine showed in
-// the same run, as ratios:
+// thread, the byte trigger and the supply's split of the sync and trigger
+// bits, each beside the limit this machine showed in the same run, as ratios:
 //
 //   speed_table
 //
@@ -21,6 +21,7 @@
 #include "FftThreadRig.h"
 #include "MachineLimits.h"
 #include "MultiReadBuffer.h"
+#include "RingBufferSupply.h"
 #include "Triggerer.h"
 #include "dsp/PipelinedCascade.h"
 #include "ov_stream.h"
@@ -155,6 +156,27 @@ double byteTrigger(int signal)
     return double(kSamples) / fastest;
 }
 
+/* Input words per second of the supply's split of the sync and trigger
+ * bits (each word's digital byte in, a sync and a trigger byte out), in the
+ * source's frames of 10240 over two 10 Mi-byte buffers, beyond the caches
+ * as the ring buffers are; best of 20 passes. */
+double bitSplit()
+{
+    constexpr size_t kBytes = 10 * 1024 * 1024;
+    constexpr int kFrame = 10240;
+    std::vector<uint8_t> sync(kBytes), trig(kBytes);
+    for (size_t i = 0; i < kBytes; ++i)
+        sync[i] = uint8_t(i % 4);
+    double fastest = 1e30;
+    for (int r = 0; r < 20; ++r) {
+        const auto t0 = Clock::now();
+        for (size_t at = 0; at + kFrame <= kBytes; at += kFrame)
+            splitSyncTrigger(kFrame, sync.data() + at, trig.data() + at);
+        fastest = std::min(fastest, since(t0));
+    }
+    return double(kBytes) / fastest;
+}
+
 const char* const kFftComparison =
     "FFT thread, 61440 points, taking every spectrum, beside a bare FFTW transform of the same size:\n"
     "  both with the same measured plan (same flags, from the same wisdom), out of place from a 64-byte\n"
@@ -248,6 +270,11 @@ int main(int argc, char** argv)
                     rate / copy);
     }
 
+    const double split = bitSplit();
+    std::printf("\nSync and trigger bits split by the supply, 10240-sample frames over 10 Mi samples:\n"
+                "  %.2f G words/s = %.2f of memory copy, %.1fx real time\n",
+                split * 1e-9, split / copy, split / kRealTime);
+
     std::printf("\n| Path | Now | Beside this run's limit | Target |\n|---|---|---|---|\n");
     std::printf("| Stream's default path (\"none\", float, digital bits on) | %.2f G words/s | %.2f of the "
                 "calibration loop (%.2f G words/s) | at least 0.5 |\n",
@@ -264,5 +291,8 @@ int main(int argc, char** argv)
     std::printf("| Level trigger on bytes (slowest signal) | %.2f G/s | %.2f of memory copy (%.2f GB/s) | at least "
                 "3 G/s |\n",
                 byteSlowest * 1e-9, byteSlowest / copy, copy * 1e-9);
+    std::printf("| Sync and trigger bit split (the supply's commit) | %.2f G words/s | %.2f of memory copy (%.2f "
+                "GB/s); %.1fx real time | at least 1 G/s |\n",
+                split * 1e-9, split / copy, copy * 1e-9, split / kRealTime);
     return 0;
 }

@@ -50,6 +50,20 @@ public:
     virtual ~OVStreamSupplyRelease() = default;
 };
 
+/* For a supply whose owner ends the run from another thread: derive from
+ * this as well. While the run waits for the detector's next transfer it asks
+ * stop_requested() every few milliseconds (on the run's thread, like every
+ * other call); true ends the run as a commit result of 0 does. A run with
+ * such a supply ends promptly at any sample rate: once it is told to stop,
+ * by either way, the transfers still in flight are cancelled, not waited
+ * for. Found with dynamic_cast at the start of a run, like
+ * OVStreamSupplyRelease. */
+class OV_STREAM_API OVStreamSupplyStop {
+public:
+    virtual bool stop_requested() = 0;
+    virtual ~OVStreamSupplyStop() = default;
+};
+
 class OV_STREAM_API OVGenericStream {
 public:
     virtual ov_device* get_device() = 0;                              /* 0 */

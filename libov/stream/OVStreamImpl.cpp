@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "ContinuousTransfer.h"
 #include "LastError.h"
 #include "stream/BlockCopy.h"
 #include "stream/NoSupply.h"
@@ -24,6 +25,12 @@ template <typename T>
 int transfer_callback(uint16_t* words, int count, int lost, void* user)
 {
     return static_cast<OVStreamImpl<T>*>(user)->process_block(words, count, lost);
+}
+
+template <typename T>
+int transfer_stop(void* user)
+{
+    return static_cast<OVStreamImpl<T>*>(user)->stop_requested() ? 1 : 0;
 }
 
 // The SI prefixes' range of exponents.
@@ -298,6 +305,7 @@ int OVStreamImpl<T>::prepare(OVStreamSupply<T>* run_supply)
     supply = run_supply;
     // Found once per run, never per block.
     releaser = dynamic_cast<OVStreamSupplyRelease*>(run_supply);
+    stopper = dynamic_cast<OVStreamSupplyStop*>(run_supply);
     int rc = build_processor<T>(filter_mode, this, input_rate, cutoff.load(), processor);
     if (rc == OV_OK)
         rc = apply_calibration_mode(calibration_mode);
@@ -337,6 +345,7 @@ void OVStreamImpl<T>::end_run()
     out_pos = out_len = 0;
     supply = nullptr;
     releaser = nullptr;
+    stopper = nullptr;
 }
 
 // No allocation, lock or log here: this runs once per packet at the
@@ -393,7 +402,8 @@ int OVStreamImpl<T>::run(OVStreamSupply<T>* run_supply)
         supply = nullptr;
         return rc;
     }
-    const int rc = ov_start_continuous_transfer(device, transfer_callback<T>, this);
+    const int rc = ovtransfer::startContinuousTransfer(device, transfer_callback<T>, this,
+                                                       stopper ? transfer_stop<T> : nullptr);
     end_run();
     return rc;
 }

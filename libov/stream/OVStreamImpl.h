@@ -55,6 +55,9 @@ public:
     // The per-block processing; the transfer callback's body. Gives 1 to go
     // on, 0 to stop.
     int process_block(const uint16_t* words, int n, int lost);
+    // Asked while the transfer waits for data: true when the supply's owner
+    // has ended the run.
+    bool stop_requested() { return stopper && stopper->stop_requested(); }
 
 private:
     OVStreamImpl(ov_device* dev, T* scratch);
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<Processor<T>> processor;
     OVStreamSupply<T>* supply = nullptr;
     OVStreamSupplyRelease* releaser = nullptr;  // the supply, when it hears of dropped buffers
+    OVStreamSupplyStop* stopper = nullptr;      // the supply, when it can be stopped while idle
     T* out_buffer = nullptr;
     int32_t out_pos = 0;
     int32_t out_len = 0;

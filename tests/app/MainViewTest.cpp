@@ -46,7 +46,7 @@ using MainView = ProgramRig;
 
 TEST_F(MainView, ConnectsByItselfToASingleDetectorAndPlaysOnSpace)
 {
-    backend->plug();
+    backend->plug(playedDetector());
     start();
     QObject* source = src();
     ASSERT_TRUE(source);

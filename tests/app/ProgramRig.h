@@ -73,6 +73,17 @@ protected:
         return nullptr;
     }
 
+    // A detector for tests that play: at a tenth of the full rate, the same
+    // pictures, and a sanitizer build or a single busy core keeps up with it
+    // (at the full rate, a core that cannot keep up is taken by the source
+    // thread's real-time priority, and the plots starve).
+    static ovusb::EmulatedDeviceSpec playedDetector()
+    {
+        ovusb::EmulatedDeviceSpec desc;
+        desc.sampleRate = 8000000;
+        return desc;
+    }
+
     QObject* src() const { return main()->property("src").value<QObject*>(); }
     QObject* oscilloscope() const { return main()->property("oscilloshader").value<QObject*>(); }
     QObject* spectrum() const { return main()->property("spectroshader").value<QObject*>(); }

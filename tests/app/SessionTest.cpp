@@ -91,15 +91,17 @@ TEST_F(Session, AUserConnectsTriggersMeasuresSavesRetunesAndQuits)
     // A sine locked to the sync input: sweeps triggered on its edges are
     // alike. Its period is a power of two samples, which the emulator's phase
     // steps hit exactly; ten of them make the sync's period.
-    ovusb::EmulatedDeviceSpec described;
+    ovusb::EmulatedDeviceSpec described = playedDetector();
     described.stream.signal.kind = ovusb::SignalKind::Sine;
     described.stream.signal.frequency = described.sampleRate / 8192.0;
     described.stream.signal.noise = 8;  // codes: a spectrum with a floor, as a detector has
     described.stream.signal.sync.period = 81920;
     described.stream.signal.sync.high = 40960;
-    // As fast as the host takes the samples: a loaded machine loses none, so
-    // any loss reported is the program's own.
-    described.stream.paced = false;
+    // Paced as a detector, with a device buffer that rides out any stall: a
+    // loaded machine loses none, so any loss reported is the program's own.
+    // (Unpaced, the source thread would never wait for data, and at its
+    // real-time priority it would starve the rest of a single busy core.)
+    described.stream.fifoWords = uint64_t(1) << 40;
     backend->plug(described);
     start();
     QObject* source = src();

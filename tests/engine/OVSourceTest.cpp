@@ -476,6 +476,35 @@ TEST_F(OVSourceTest, StopIsPromptAtASlowRate)
     EXPECT_LT(took, std::chrono::milliseconds(500));
 }
 
+// A detector (or the emulator) at a slow sample rate fills a transfer in
+// seconds (at 1 kS/s: 164 s): a stop must not wait for one, nor for the
+// sixteen in flight, whatever the rate.
+TEST_F(OVSourceTest, StopIsPromptAtEverySampleRate)
+{
+    for (uint32_t rate : {200000u, 1000u, 1u}) {
+        SCOPED_TRACE(rate);
+        EmulatedDeviceSpec desc = detectorSpec();
+        desc.sampleRate = rate;
+        auto detector = plug(desc);
+        {
+            OVSource source;
+            Buffers buffers;
+            buffers.attach(source);
+            ASSERT_TRUE(source.connect(0));
+            source.startSource();
+            // The run waits for its first transfer: stop it there.
+            ASSERT_TRUE(waitFor([&] { return detector->stream().transfersFilled() > 0; }));
+            const auto stop = std::chrono::steady_clock::now();
+            source.stop();
+            ASSERT_TRUE(source.join(60000));
+            const auto took = std::chrono::steady_clock::now() - stop;
+            EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
+            EXPECT_TRUE(source.connected());
+        }
+        backend->unplug(detector);
+    }
+}
+
 TEST_F(OVSourceTest, StartWithoutADeviceEndsAtOnce)
 {
     OVSource source;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "MessageLog.h"
+#include "FftwPlanner.h"
 #include "MultiReadBuffer.h"
 #include "RFFTerFFTW.h"
 #include "RingBuffer.h"
@@ -367,6 +369,7 @@ TEST(RFFTer, MeasuredPlansReplaceTheQuickOnesAndAreKeptAsWisdom)
     ASSERT_FALSE(QFile::exists(wisdom));
     Graph g(4096, 1024);
     EXPECT_FALSE(g.fft.measuredFT());  // no wisdom yet: quick plans
+    const auto started = std::chrono::steady_clock::now();
     g.fft.setRunning(true);
     /* Constant input; every spectrum, made by either plan, is 4096 c in bin 0. */
     qint64 taken = 0;
@@ -386,6 +389,7 @@ TEST(RFFTer, MeasuredPlansReplaceTheQuickOnesAndAreKeptAsWisdom)
             return g.fft.measuredFT() && taken > 4;
         },
         std::chrono::seconds(120)));
+    const std::chrono::duration<double> measuring = std::chrono::steady_clock::now() - started;
     /* Spectra go on with the measured plans. */
     const qint64 before = taken;
     ASSERT_TRUE(waitFor([&] {
@@ -398,9 +402,29 @@ TEST(RFFTer, MeasuredPlansReplaceTheQuickOnesAndAreKeptAsWisdom)
     QFile file(wisdom);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("fftw"));
-    /* The next set-up of that size plans from wisdom at once. */
-    RFFTerFFTW other;
-    other.setFtsize(4096);
-    EXPECT_TRUE(other.measuredFT());
-    EXPECT_TRUE(other.hasFT(4096, RFFTer::Float));
+    /* The next set-up of that size plans from wisdom: at once when the
+     * measurement ended within FFTW's time limit (it began after the start
+     * above). One that ran out of that time, as on a loaded machine, FFTW
+     * files for impatient planners only: the set-up's own background pass
+     * then finds it in the wisdom. */
+    if (measuring.count() < FftwPlanner::kTimeLimit) {
+        RFFTerFFTW other;
+        other.setFtsize(4096);
+        EXPECT_TRUE(other.measuredFT());
+        EXPECT_TRUE(other.hasFT(4096, RFFTer::Float));
+    } else {
+        Graph other(4096, 1024);
+        other.fft.setRunning(true);
+        EXPECT_TRUE(waitFor(
+            [&] {
+                if (other.samples.getSize(1) < 16 * 1024)
+                    other.write(4, [](qint64) { return 0.5; });
+                while (other.spectra.requestFrame(1, 4098))
+                    other.spectra.commitFrame(1);
+                return other.fft.measuredFT();
+            },
+            std::chrono::seconds(120)))
+            << "measured for " << measuring.count() << " s";
+        EXPECT_TRUE(other.fft.hasFT(4096, RFFTer::Float));
+    }
 }

@@ -221,3 +221,22 @@ TEST(RingBufferSupply, ReleaseGivesBackARunsUnfinishedFrames)
         EXPECT_EQ(buffer->getAbsolutePosition(0), 4 * 256);
     EXPECT_EQ(reinterpret_cast<const float*>(b.out.storeStart())[600], 600.0f);
 }
+
+/* The split in whole blocks and in the tail: every length splits every
+ * byte, and nothing past the length is touched. */
+TEST(RingBufferSupply, SplitsEveryByteOfAnyLength)
+{
+    for (int n : {0, 1, 31, 32, 33, 63, 64, 95, 10240, 10241}) {
+        std::vector<uint8_t> sync(size_t(n) + 1), trig(size_t(n) + 1, 0xEE);
+        for (int i = 0; i < n; ++i)
+            sync[size_t(i)] = uint8_t(i % 4);
+        sync[size_t(n)] = 0xEE;
+        splitSyncTrigger(n, sync.data(), trig.data());
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(sync[size_t(i)], i % 4 & 1) << n << " bytes, byte " << i;
+            ASSERT_EQ(trig[size_t(i)], (i % 4) >> 1) << n << " bytes, byte " << i;
+        }
+        EXPECT_EQ(sync[size_t(n)], 0xEE) << n;
+        EXPECT_EQ(trig[size_t(n)], 0xEE) << n;
+    }
+}

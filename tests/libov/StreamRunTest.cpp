@@ -3,8 +3,11 @@
 #include <thread>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -404,6 +407,103 @@ TEST_F(StreamRun, SupplyWithoutReleaseEndsMidBufferUntouched)
     EXPECT_EQ(s->run(&supply), 32);
     ::testing::internal::GetCapturedStdout();
     EXPECT_GT(supply.commits, 0);
+}
+
+// A scripted supply whose owner stops the run from another thread.
+struct StoppableSupply : ScriptedSupply<float>, OVStreamSupplyStop {
+    std::atomic<bool> stop{false};
+    bool stop_requested() override { return stop.load(); }
+    int commit(int n, int loss) override
+    {
+        const int r = ScriptedSupply<float>::commit(n, loss);
+        return stop.load() ? 0 : r;
+    }
+};
+
+// At a slow rate a transfer takes seconds to fill (a whole transfer of 16
+// packets at 1 kS/s: 164 s); a stop must neither wait for the next one to
+// arrive nor drain the sixteen in flight, nor end in a time-out.
+TEST_F(StreamRun, AStopWhileWaitingForTheDetectorEndsTheRunAtOnce)
+{
+    for (uint32_t rate : {200000u, 1000u}) {
+        restart();
+        ovusb::EmulatedDeviceSpec desc;
+        desc.sampleRate = rate;
+        detector = plug(desc);
+        ov_device* dev = open();
+        ASSERT_NE(dev, nullptr);
+        OVStream<float>* s = ov_open_stream<float>(dev);
+        ASSERT_NE(s, nullptr);
+        streams.push_back(s);
+        StoppableSupply supply;
+        supply.lengths = {1000};
+        auto done = std::make_shared<std::promise<int>>();
+        std::future<int> result = done->get_future();
+        ::testing::internal::CaptureStdout();
+        std::thread runner([s, &supply, done] { done->set_value(s->run(&supply)); });
+        // The run waits for its first transfer: stop it there.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (stream().transfersFilled() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        supply.stop = true;
+        const bool ended = result.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        if (!ended) {
+            std::fprintf(stderr, "rate %u: the run did not end within 60 s of the stop\n", unsigned(rate));
+            std::_Exit(1);  // the run still holds the stream
+        }
+        runner.join();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result.get(), 0) << "rate " << rate;
+        EXPECT_EQ(ov_get_error(), 0) << "rate " << rate;
+        EXPECT_EQ(out, "") << "rate " << rate << ": no time-out, no failed finish";
+        EXPECT_TRUE(supply.calls.empty()) << "rate " << rate << ": nothing was delivered";
+        // The transfers in flight were cancelled after the last begin, and
+        // none was waited for until it filled.
+        const std::vector<ovusb::StreamRecord> log = stream().log();
+        size_t lastBegin = 0, abortAfter = 0;
+        int filled = 0;
+        for (size_t i = 0; i < log.size(); ++i) {
+            if (log[i].op == ovusb::StreamOp::Begin)
+                lastBegin = i;
+            if (log[i].op == ovusb::StreamOp::Abort && lastBegin > 0)
+                abortAfter = i;
+            if (log[i].op == ovusb::StreamOp::Finish && log[i].ok)
+                ++filled;
+        }
+        EXPECT_GT(abortAfter, lastBegin) << "rate " << rate;
+        EXPECT_LT(filled, 16) << "rate " << rate << ": the transfers in flight were drained";
+        EXPECT_EQ(stream().altSetting(), 0) << "rate " << rate;
+    }
+}
+
+// Stopped by a commit's 0 (the supply's owner cleared its flag between two
+// buffers), a stoppable run cancels what is in flight too.
+TEST_F(StreamRun, AStoppableRunStoppedByItsCommitCancelsTheTransfersInFlight)
+{
+    OVStream<float>* s = openStream<float>();
+    ASSERT_NE(s, nullptr);
+    StoppableSupply supply;
+    supply.lengths = {1000};
+    supply.answers = {1, 0};
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(s->run(&supply), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(supply.lost.size(), 2u);
+    const std::vector<ovusb::StreamRecord> log = stream().log();
+    ASSERT_GE(log.size(), 3u);
+    // After the last begin (the stopped slot given back): the abort, then
+    // every slot collected, the interface released and set back.
+    size_t lastBegin = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].op == ovusb::StreamOp::Begin)
+            lastBegin = i;
+    ASSERT_LT(lastBegin + 1, log.size());
+    EXPECT_EQ(log[lastBegin + 1].op, ovusb::StreamOp::Abort);
+    int finishes = 0;
+    for (size_t i = lastBegin + 1; i < log.size(); ++i)
+        finishes += log[i].op == ovusb::StreamOp::Finish;
+    EXPECT_EQ(finishes, 16);
+    EXPECT_EQ(log.back().op, ovusb::StreamOp::AltSetting);
 }
 
 TEST_F(StreamRun, BenchmarkRuns)

@@ -1,0 +1,90 @@
+#include "WindowPicture.h"
+
+#include <algorithm>
+
+namespace WindowPicture {
+
+namespace {
+
+int count(const QImage& image, const QRect& area, bool (*pred)(QRgb))
+{
+    const QRect inside = area.intersected(image.rect());
+    int n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += pred(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool isPlotGround(QRgb p)
+{
+    return qGray(p) < 50;
+}
+
+bool isTabButton(QRgb p)
+{
+    return qAbs(qRed(p) - 0x66) < 24 && qAbs(qGreen(p) - 0x66) < 24 && qAbs(qBlue(p) - 0xaa) < 24;
+}
+
+}  // namespace
+
+Areas areasOf(const QRect& window)
+{
+    // Left of the side bar's buttons: the oscilloscope above the split in
+    // the middle, the spectrum's trace in the band below the top of its
+    // view. Both keep clear of the axes, their labels and buttons (the left
+    // 110 px, the bottom 80 px, the time buttons at the right) and of the
+    // warnings along the top.
+    Areas areas;
+    areas.scope = QRect(window.x() + 110, window.y() + 60, window.width() - 290, window.height() / 2 - 140);
+    areas.spectrum = QRect(window.x() + 110, window.y() + window.height() / 2 + 100, window.width() - 290,
+                           window.height() / 4);
+    areas.buttons = QRect(window.right() - 50, window.y(), 50, 350);
+    return areas;
+}
+
+bool isTrace(QRgb p)
+{
+    return qGray(p) > 45;
+}
+
+int litColumns(const QImage& screen, const QRect& area)
+{
+    int n = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        n += count(screen, QRect(x, area.top(), 1, area.height()), isTrace) > 0 ? 1 : 0;
+    return n;
+}
+
+int traceHeight(const QImage& screen, const QRect& area)
+{
+    int top = area.bottom(), bottom = area.top();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (count(screen, QRect(area.left(), y, area.width(), 1), isTrace) > 0) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    return std::max(0, bottom - top);
+}
+
+bool isPlot(const QImage& screen, const QRect& area)
+{
+    return count(screen, area, isPlotGround) > area.width() * area.height() / 2;
+}
+
+bool showsMainView(const QImage& screen, const QRect& window)
+{
+    const Areas areas = areasOf(window);
+    return isPlot(screen, areas.scope) && count(screen, areas.buttons, isTabButton) > 2000;
+}
+
+bool showsLiveData(const QImage& screen, const QRect& window)
+{
+    const Areas areas = areasOf(window);
+    return isPlot(screen, areas.scope) && isPlot(screen, areas.spectrum) &&
+           litColumns(screen, areas.scope) > areas.scope.width() * 9 / 10 &&
+           traceHeight(screen, areas.scope) > areas.scope.height() / 4 &&
+           litColumns(screen, areas.spectrum) > areas.spectrum.width() * 9 / 10;
+}
+
+}  // namespace WindowPicture
