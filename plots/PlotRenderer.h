@@ -53,6 +53,9 @@ protected:
      * rectangle cleared, blending set. Call it also when there is nothing to
      * draw, so no stale picture stays. */
     void applyCommonState(const CommonState& state);
+    /* Whether applyCommonState() left line smoothing on (false on a software
+     * rasterizer), once it has run. */
+    bool smoothLines() const { return m_softwareRaster == 0; }
 
     /* Builds program from ":/shaders/<vertexFile>" and ":/shaders/<fragmentFile>".
      * A program that does not build draws nothing; gives whether it linked. */

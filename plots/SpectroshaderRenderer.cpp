@@ -9,6 +9,7 @@
 #include <QOpenGLVertexArrayObject>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -365,7 +366,13 @@ void SpectroshaderRenderer::drawTrace()
     }
     if (rows > 1) {
         if (m_paintMode == kLineStrip) {
-            const auto g = GLfloat(SpectrumShading::traceGrey(rows, m_binsPerPixel, skip));
+            auto g = GLfloat(SpectrumShading::traceGrey(rows, m_binsPerPixel, skip));
+            /* Added up with blending that ignores coverage, a smoothed line
+             * is about two pixels wide; an aliased one (software
+             * rasterizers) is one, and would show the trace at half its
+             * brightness. */
+            if (!smoothLines())
+                g = std::min(1.0f, g * 2.0f);
             m_traceProgram->setUniformValue(colorLocation, g, g, g, 1.0f);
         }
         for (int k = rows - 1; k >= 1; --k)
