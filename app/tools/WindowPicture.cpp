@@ -30,16 +30,18 @@ bool isTabButton(QRgb p)
 
 Areas areasOf(const QRect& window)
 {
-    // Left of the side bar's buttons: the oscilloscope above the split in
-    // the middle, the spectrum's trace in the band below the top of its
-    // view. Both keep clear of the axes, their labels and buttons (the left
-    // 110 px, the bottom 80 px, the time buttons at the right) and of the
-    // warnings along the top.
+    // Left of the side bar, whether a tab's panel is open or not (the
+    // panel and its buttons take up to 400 px at the right): the
+    // oscilloscope above the split in the middle, the spectrum's trace in
+    // the band below the top of its view. Both keep clear of the axes,
+    // their labels and buttons (the left 110 px, the bottom 80 px) and of
+    // the warnings along the top. The tab buttons stand at the window's
+    // right edge, or left of an open panel.
     Areas areas;
-    areas.scope = QRect(window.x() + 110, window.y() + 60, window.width() - 290, window.height() / 2 - 140);
-    areas.spectrum = QRect(window.x() + 110, window.y() + window.height() / 2 + 100, window.width() - 290,
-                           window.height() / 4);
-    areas.buttons = QRect(window.right() - 50, window.y(), 50, 350);
+    const int plotWidth = std::max(50, window.width() - 110 - 400);
+    areas.scope = QRect(window.x() + 110, window.y() + 60, plotWidth, window.height() / 2 - 140);
+    areas.spectrum = QRect(window.x() + 110, window.y() + window.height() / 2 + 100, plotWidth, window.height() / 4);
+    areas.buttons = QRect(window.right() - 400, window.y(), 400, 350);
     return areas;
 }
 
