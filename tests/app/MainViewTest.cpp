@@ -34,6 +34,7 @@
 #include <memory>
 #include <thread>
 
+#include "ItemTree.h"
 #include "ProgramRig.h"
 
 namespace {
@@ -303,16 +304,6 @@ const QStringList kNoUpdates = noUpdates();
 
 const char* const kLanguages[] = {"en", "de", "es", "fr", "nl", "sv", "ja", "ko", "zh-CN"};
 
-QQuickItem* findItem(QQuickItem* root, const char* name)
-{
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 void descendants(QQuickItem* root, std::vector<QQuickItem*>& out)
 {
     for (QQuickItem* child : root->childItems()) {
@@ -530,7 +521,7 @@ TEST_F(MainView, DataLossFromTheDetectorShowsTheWarningAndItsDialogClearsIt)
     // The icon, with the count in its corner.
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->property("dataloss").toBool(); }, kBound));
     EXPECT_TRUE(bar->property("visible").toBool());
-    QQuickItem* count = findItem(qobject_cast<QQuickItem*>(bar), "datalossCount");
+    QQuickItem* count = findNamedItem(qobject_cast<QQuickItem*>(bar), "datalossCount");
     ASSERT_TRUE(count);
     EXPECT_TRUE(count->isVisible());
     EXPECT_EQ(count->property("text").toString(), QString::number(lost));
@@ -558,15 +549,15 @@ TEST_F(MainView, WithNoDetectorTheDataTabSaysSo)
 {
     start(kNoUpdates);
     ASSERT_EQ(tabOpened(), 1);
-    QQuickItem* panel = findItem(window->contentItem(), "dataPanel");
-    QQuickItem* chooser = findItem(window->contentItem(), "srcChooserText");
+    QQuickItem* panel = findNamedItem(window->contentItem(), "dataPanel");
+    QQuickItem* chooser = findNamedItem(window->contentItem(), "srcChooserText");
     ASSERT_TRUE(panel && chooser);
     // Slid into view (the side bar animates open).
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return slidIntoView(panel) && chooser->isVisible(); }, kBound));
     EXPECT_TRUE(chooser->property("text").toString().contains(QStringLiteral("No devices found")));
     EXPECT_EQ(cutTexts(panel), std::vector<std::string>());
-    QObject* connect = findItem(window->contentItem(), "connectButton");
+    QObject* connect = findNamedItem(window->contentItem(), "connectButton");
     ASSERT_TRUE(connect);
     EXPECT_FALSE(connect->property("enabled").toBool());
 }
@@ -581,7 +572,7 @@ TEST_F(MainView, EveryTextOfTheDataTabShowsWhole)
     slow.speed = ovusb::Speed::High;
     backend->plug(slow);
     start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("1")});
-    QQuickItem* panel = findItem(window->contentItem(), "dataPanel");
+    QQuickItem* panel = findNamedItem(window->contentItem(), "dataPanel");
     ASSERT_TRUE(panel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
     const std::vector<QQuickItem*> portGroups = itemsWith(panel, "validModes");
@@ -665,7 +656,7 @@ TEST_P(EveryTextShowsWhole, InTheTab)
     const char* panelName = panels[tab - 2];
     backend->plug();
     start(kNoUpdates + QStringList{QStringLiteral("--tab"), QString::number(tab), QStringLiteral("--devel")});
-    QQuickItem* panel = findItem(window->contentItem(), panelName);
+    QQuickItem* panel = findNamedItem(window->contentItem(), panelName);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
     // The cursor rows: those with a cursor colour.
@@ -756,7 +747,7 @@ TEST_F(MainView, TheDataTabsSaveIsReadByNumPy)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("run.d")));
-    QQuickItem* dataTab = findItem(window->contentItem(), "dataTab");
+    QQuickItem* dataTab = findNamedItem(window->contentItem(), "dataTab");
     ASSERT_TRUE(dataTab);
     const QString url = QUrl::fromLocalFile(dir.path() + QStringLiteral("/run.d/trace.npy")).toString();
     QMetaObject::invokeMethod(dataTab, "save", Q_ARG(QVariant, url));
@@ -794,7 +785,7 @@ TEST_F(MainView, ALanguageSwitchKeepsWhatTheDataTabsBoxesShow)
     start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("1")});
     QObject* source = src();
     ASSERT_TRUE(source->property("connected").toBool());
-    QQuickItem* dataTab = findItem(window->contentItem(), "dataTab");
+    QQuickItem* dataTab = findNamedItem(window->contentItem(), "dataTab");
     ASSERT_TRUE(dataTab);
     const auto box = [&](const char* name) { return dataTab->property(name).value<QObject*>(); };
     source->setProperty("filter", QStringLiteral("butterworth4"));
@@ -826,7 +817,7 @@ TEST_F(MainView, ALanguageSwitchKeepsWhatTheSpectrumTabsBoxesShow)
 {
     backend->plug();
     start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("3")});
-    QQuickItem* spectrumTab = findItem(window->contentItem(), "spectrumTab");
+    QQuickItem* spectrumTab = findNamedItem(window->contentItem(), "spectrumTab");
     ASSERT_TRUE(spectrumTab);
     const auto box = [&](const char* name) { return spectrumTab->property(name).value<QObject*>(); };
     choose(box("fftSizeComboBox"), 2);
@@ -1161,7 +1152,7 @@ TEST_F(MainView, OnlyTheShownTabTakesTheWheel)
     const char* names[] = {"dataPanel", "oscPanel", "spectrumPanel", "cursorPanel", "infoPanel", "settingsPanel"};
     std::map<std::string, QQuickItem*> panels;
     for (const char* name : names) {
-        panels[name] = findItem(window->contentItem(), name);
+        panels[name] = findNamedItem(window->contentItem(), name);
         ASSERT_TRUE(panels[name]) << name;
     }
     const auto atTop = [&](const char* shown) {
@@ -1244,7 +1235,7 @@ TEST_F(MainView, ALanguageChangeKeepsWhatTheUserEntered)
     backend->plug();
     start(kNoUpdates + QStringList{QStringLiteral("--tab"), QStringLiteral("4")});
     QQuickItem* bar = qobject_cast<QQuickItem*>(byId("sidebar"));
-    QQuickItem* panel = findItem(window->contentItem(), "cursorPanel");
+    QQuickItem* panel = findNamedItem(window->contentItem(), "cursorPanel");
     ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, kBound));
@@ -1271,7 +1262,7 @@ TEST_F(MainView, ALanguageChangeKeepsWhatTheUserEntered)
     ASSERT_EQ(rowText(1, "resultText"), " = 6 k");
     ASSERT_EQ(rowText(2, "resultText"), " = 500");
     // Choices elsewhere: the Spectrum tab's size box and plotting mode.
-    QQuickItem* spectrumTab = findItem(window->contentItem(), "spectrumTab");
+    QQuickItem* spectrumTab = findNamedItem(window->contentItem(), "spectrumTab");
     ASSERT_TRUE(spectrumTab);
     choose(spectrumTab->property("fftSizeComboBox").value<QObject*>(), 1);
     choose(spectrumTab->property("paintMode").value<QObject*>(), 1);
