@@ -54,9 +54,9 @@ TEST_F(DetectorChooser, AfterTheOpenDetectorIsPulledOutItNamesTheOtherAndHighGai
         ovusb::setBackend(backend);
         std::shared_ptr<ovusb::EmulatedDetector> detectors[2];
         for (int i = 0; i < 2; ++i) {
-            ovusb::EmulatedDeviceSpec spec;
-            spec.serial = kSerials[i];
-            detectors[i] = backend->plug(spec);
+            ovusb::EmulatedDeviceSpec description;
+            description.serial = kSerials[i];
+            detectors[i] = backend->plug(description);
         }
         start({QStringLiteral("--tab"), QStringLiteral("1")});
         ASSERT_TRUE(dataTab());
