@@ -1,16 +1,20 @@
 #include "ArrayFile.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -29,6 +33,21 @@ int elementSize(int dtype)
     default:
         return 0;
     }
+}
+
+/* Bytes per value as counted against the shape: an unknown type, refused
+ * before anything is written, counts as bytes. */
+qint64 valueBytes(int dtype)
+{
+    return elementSize(dtype) > 0 ? elementSize(dtype) : 1;
+}
+
+QString joinedDims(const QVector<qint64>& shape, const QString& between)
+{
+    QStringList dims;
+    for (qint64 d : shape)
+        dims << QString::number(d);
+    return dims.join(between);
 }
 
 void putU16(char* at, uint16_t v)
@@ -62,6 +81,31 @@ void appendNumber(std::string& out, uint8_t v)
     out.append(buf, r.ptr);
 }
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/* A name for a file being written, in the folder of target: the target's
+ * name and a tag where that fits, else a short one. */
+QString temporaryName(const QString& target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    const QString name = QFileInfo(target).fileName() + QLatin1Char('.') + tag;
+    if (QFile::encodeName(name).size() <= ArrayFile::kMaxNameBytes)
+        return name;
+    return QStringLiteral(".tessivane-") + tag;
+}
+
+/* Where a file open under a descriptor can be reached by name. */
+QByteArray descriptorPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
 template <typename T>
 T loadElement(const char* at)
 {
@@ -80,15 +124,12 @@ ArrayFile::ArrayFile(const QString& name, int dtype, QVector<qint64> shape, Crea
         m_shape.append(1);
     }
     qDebug() << "ndims" << m_shape.size();
-    QStringList dims;
-    for (qint64 d : m_shape)
-        dims << QString::number(d);
-    qDebug() << "shape" << qPrintable(QLatin1Char('(') + dims.join(QLatin1String(", ")) + QLatin1Char(')'));
+    qDebug() << "shape" << qPrintable(QLatin1Char('(') + joinedDims(m_shape, QStringLiteral(", ")) + QLatin1Char(')'));
 }
 
 ArrayFile::~ArrayFile()
 {
-    finish();
+    discard();
 }
 
 QString ArrayFile::errorString() const
@@ -102,6 +143,11 @@ void ArrayFile::fail(const QString& what)
         m_failure = what;
 }
 
+void ArrayFile::failWithErrno(const QString& doing, int error)
+{
+    fail(QStringLiteral("%1 %2: %3").arg(doing, m_name, systemReason(error)));
+}
+
 QString ArrayFile::shapeProblem(bool mat) const
 {
     if (m_shape.isEmpty())
@@ -112,7 +158,7 @@ QString ArrayFile::shapeProblem(bool mat) const
     }
     /* Counted with overflow checks: nothing below may multiply dimensions
      * that have not passed here. */
-    qint64 bytes = elementSize(m_dtype) > 0 ? elementSize(m_dtype) : 1;
+    qint64 bytes = valueBytes(m_dtype);
     for (qint64 d : m_shape) {
         if (__builtin_mul_overflow(bytes, d, &bytes))
             return QStringLiteral("it holds more bytes than a file can");
@@ -133,11 +179,8 @@ bool ArrayFile::refuseShape(bool mat)
     const QString problem = shapeProblem(mat);
     if (problem.isEmpty())
         return false;
-    QStringList dims;
-    for (qint64 d : m_shape)
-        dims << QString::number(d);
     const QString what = QStringLiteral("cannot save an array of shape (%1) to %2: %3")
-                             .arg(dims.join(QLatin1String(", ")), m_name, problem);
+                             .arg(joinedDims(m_shape, QStringLiteral(", ")), m_name, problem);
     qCritical() << qPrintable(what);
     fail(what);
     return true;
@@ -156,7 +199,6 @@ int ArrayFile::openWithHeader()
             qWarning() << "failed to open " << m_name;
             fail(QStringLiteral("cannot open %1: %2").arg(m_name, m_openError.isEmpty() ? errorString() : m_openError));
         }
-        releaseName();
         return -1;
     }
     if (isNpyName(m_name))
@@ -166,45 +208,151 @@ int ArrayFile::openWithHeader()
     return 1;
 }
 
-bool ArrayFile::reserveName()
-{
-    auto reserved = std::make_unique<QFile>(m_name);
-    if (reserved->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        m_reserved = true;
-        return true;
-    }
-    const QFileInfo taken(m_name);
-    m_nameTaken = taken.exists() || taken.isSymLink();
-    m_out = std::move(reserved);  // it says why
-    return false;
-}
-
-void ArrayFile::releaseName()
-{
-    if (m_reserved && failed())
-        QFile::remove(m_name);
-    m_reserved = false;
-}
-
 bool ArrayFile::openOutput()
 {
-    if (m_creation == CreateNew && !reserveName())
+    const QFileInfo named(m_name);
+    if (m_creation == CreateNew) {
+        if (named.exists() || named.isSymLink()) {
+            m_nameTaken = true;
+            return false;
+        }
+        m_target = named.absoluteFilePath();
+        return openTemporary(named.absolutePath());
+    }
+    /* A link names the file it leads to: that file is replaced, the link
+     * stays. */
+    QFileInfo target(named);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    if (target.isSymLink()) {
+        m_openError = systemReason(ELOOP);
         return false;
+    }
+    m_target = target.absoluteFilePath();
     /* A device or a pipe has no place to put a new file in: what is
      * written goes into it. */
-    const QFileInfo target(m_name);
-    if (m_creation == Replace && target.exists() && !target.isFile() && !target.isDir()) {
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        m_direct = true;
         m_out = std::make_unique<QFile>(m_name);
         return m_out->open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
-    /* QSaveFile would say only that the file is not writable; the system
-     * says why (a read-only disk, no permission). */
-    if (target.exists() && ::access(QFile::encodeName(m_name).constData(), W_OK) != 0) {
-        m_openError = QString::fromLocal8Bit(std::strerror(errno));
+    if (target.isDir()) {
+        m_openError = systemReason(EISDIR);
         return false;
     }
-    m_out = std::make_unique<QSaveFile>(m_name);
-    return m_out->open(QIODevice::WriteOnly);
+    /* A file the user may not write is not replaced either; the system
+     * says why (a read-only disk, no permission). */
+    const QByteArray encoded = QFile::encodeName(m_target);
+    if (target.exists() && ::access(encoded.constData(), W_OK) != 0) {
+        m_openError = systemReason(errno);
+        return false;
+    }
+    if (!openTemporary(target.absolutePath()))
+        return false;
+    /* The new file keeps the old one's permissions. */
+    struct stat old;
+    if (::stat(encoded.constData(), &old) == 0)
+        ::fchmod(m_descriptor, old.st_mode & 07777);
+    return true;
+}
+
+bool ArrayFile::openTemporary(const QString& folder)
+{
+    const QByteArray where = QFile::encodeName(folder);
+    /* Without a name (O_TMPFILE) nothing is seen in the folder before the
+     * file is whole, and nothing is left there should the program end
+     * meanwhile; the name it gets at the end comes through /proc. Where the
+     * file system has no such files, a fresh name of its own that no one
+     * else can have opened (O_EXCL, O_NOFOLLOW). */
+    int fd = ::open(where.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    struct stat reached;
+    if (fd >= 0 && ::stat(descriptorPath(fd).constData(), &reached) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        const QString path = QDir(folder).filePath(temporaryName(m_target));
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_temporary = path;
+        } else if (errno != EEXIST) {
+            m_openError = systemReason(errno);
+            return false;
+        }
+    }
+    if (fd < 0) {
+        m_openError = systemReason(EEXIST);
+        return false;
+    }
+    m_descriptor = fd;
+    m_out = std::make_unique<QFile>();
+    if (!m_out->open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        m_openError = m_out->errorString();
+        ::close(fd);
+        m_descriptor = -1;
+        removeTemporary();
+        return false;
+    }
+    return true;
+}
+
+bool ArrayFile::nameTemporary()
+{
+    const QByteArray self = descriptorPath(m_descriptor);
+    const QString folder = QFileInfo(m_target).absolutePath();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = QDir(folder).filePath(temporaryName(m_target));
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW)
+            == 0) {
+            m_temporary = path;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    failWithErrno(QStringLiteral("cannot save"), errno);
+    return false;
+}
+
+bool ArrayFile::putInPlace()
+{
+    const QByteArray from = QFile::encodeName(m_temporary);
+    const QByteArray to = QFile::encodeName(m_target);
+    if (m_creation == Replace) {
+        if (::rename(from.constData(), to.constData()) != 0) {
+            failWithErrno(QStringLiteral("cannot save"), errno);
+            return false;
+        }
+        m_temporary.clear();
+        return true;
+    }
+    /* Neither follows a link at the new name: a name taken meanwhile, be
+     * it by a link, is reported taken. A file system that cannot rename
+     * without replacing can link. */
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (result == 0) {
+        m_temporary.clear();
+        return true;
+    }
+    if (errno == EINVAL || errno == ENOSYS)
+        result = ::link(from.constData(), to.constData());
+    if (result == 0)
+        return true;  // the temporary name goes with the rest
+    if (errno == EEXIST) {
+        qDebug() << m_name << "is taken";
+        m_nameTaken = true;
+        fail(QStringLiteral("cannot create %1: the name is taken").arg(m_name));
+    } else {
+        failWithErrno(QStringLiteral("cannot save"), errno);
+    }
+    return false;
+}
+
+void ArrayFile::removeTemporary()
+{
+    if (!m_temporary.isEmpty())
+        ::unlink(QFile::encodeName(m_temporary).constData());
+    m_temporary.clear();
 }
 
 qint64 ArrayFile::writeAll(const char* data, qint64 len)
@@ -230,9 +378,29 @@ bool ArrayFile::writeHeaderBytes(const char* data, qint64 len)
     return false;
 }
 
-int ArrayFile::writeNpyHeader()
+QByteArray ArrayFile::npyHeader(int dtype, const QVector<qint64>& shape)
 {
     static const char* const descriptors[] = {"<u1", "<f4", "<f8"};
+    if (dtype < 0 || dtype > 2)
+        return QByteArray();
+    const QString joined = joinedDims(shape, QStringLiteral(","));
+    qDebug() << qPrintable(joined);
+    QByteArray header = QByteArray("{'descr': '") + descriptors[dtype] + "', 'fortran_order': False, 'shape': ("
+        + joined.toLatin1() + ",), }\n";
+    /* Magic, version and length (10 bytes) plus the text fill whole 16-byte
+     * blocks. */
+    const int used = header.size() + 10;
+    const int padding = (used + 15) / 16 * 16 - used;
+    header.insert(header.size() - 1, QByteArray(padding, ' '));
+    if (header.size() > 0xFFFF)
+        return QByteArray();
+    char preamble[10] = {char(0x93), 'N', 'U', 'M', 'P', 'Y', 1, 0, 0, 0};
+    putU16(preamble + 8, uint16_t(header.size()));
+    return QByteArray(preamble, sizeof preamble) + header;
+}
+
+int ArrayFile::writeNpyHeader()
+{
     if (m_dtype < 0 || m_dtype > 2) {
         qCritical() << "unknown dtype" << m_dtype;
         fail(QStringLiteral("cannot save %1: unknown element type %2").arg(m_name).arg(m_dtype));
@@ -240,26 +408,14 @@ int ArrayFile::writeNpyHeader()
     }
     if (refuseShape(false))
         return -1;
-    QStringList dims;
-    for (qint64 d : m_shape)
-        dims << QString::number(d);
-    const QString joined = dims.join(QLatin1Char(','));
-    qDebug() << qPrintable(joined);
-    QByteArray header = QByteArray("{'descr': '") + descriptors[m_dtype]
-        + "', 'fortran_order': False, 'shape': (" + joined.toLatin1() + ",), }\n";
-    /* Magic, version and length (10 bytes) plus the text fill whole 16-byte
-     * blocks. */
-    const int used = header.size() + 10;
-    const int padding = (used + 15) / 16 * 16 - used;
-    header.insert(header.size() - 1, QByteArray(padding, ' '));
-    if (header.size() > 0xFFFF) {
+    const QByteArray header = npyHeader(m_dtype, m_shape);
+    if (header.isEmpty()) {
         qCritical() << "shape too long for an NPY header";
         fail(QStringLiteral("cannot save %1: too many dimensions for an NPY header").arg(m_name));
         return -1;
     }
-    char preamble[10] = {char(0x93), 'N', 'U', 'M', 'P', 'Y', 1, 0, 0, 0};
-    putU16(preamble + 8, uint16_t(header.size()));
-    if (!writeHeaderBytes(preamble, sizeof preamble) || !writeHeaderBytes(header.constData(), header.size()))
+    /* Magic, version and length first, then the text. */
+    if (!writeHeaderBytes(header.constData(), 10) || !writeHeaderBytes(header.constData() + 10, header.size() - 10))
         return -1;
     return 0;
 }
@@ -319,14 +475,38 @@ qint64 ArrayFile::writeData(const void* data, qint64 len)
             fail(QStringLiteral("cannot save %1: unknown element type %2").arg(m_name).arg(m_dtype));
             return -1;
         }
+        if (!fitsShape(len))
+            return -1;
         return writeText(bytes, len);
     }
+    if (!fitsShape(len))
+        return -1;
     return writeRaw(bytes, len);
+}
+
+qint64 ArrayFile::arrayBytes() const
+{
+    qint64 bytes = valueBytes(m_dtype);
+    for (qint64 d : m_shape)
+        bytes *= d;  // bounded at the open
+    return bytes;
+}
+
+bool ArrayFile::fitsShape(qint64 len)
+{
+    if (!isOpen() || len <= arrayBytes() - m_taken)
+        return true;
+    qWarning() << "more data than the shape holds:" << m_name;
+    fail(QStringLiteral("cannot write %1: more values than its shape (%2) holds")
+             .arg(m_name, joinedDims(m_shape, QStringLiteral(", "))));
+    return false;
 }
 
 qint64 ArrayFile::writeRaw(const char* data, qint64 len)
 {
     const qint64 written = len > 0 ? writeAll(data, len) : 0;
+    if (written > 0)
+        m_taken += written;
     if (written < 0) {
         qWarning() << "error during write";
         fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
@@ -377,6 +557,7 @@ qint64 ArrayFile::writeText(const char* data, qint64 len)
             flush();
     }
     flush();
+    m_taken += i * es;
     if (failed) {
         qWarning() << "error during write";
         fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
@@ -388,28 +569,39 @@ qint64 ArrayFile::writeText(const char* data, qint64 len)
 bool ArrayFile::finish()
 {
     if (isOpen()) {
+        const qint64 es = valueBytes(m_dtype);
+        if (!failed() && m_taken < arrayBytes()) {
+            qWarning() << "short array:" << m_taken << "/" << arrayBytes() << "bytes" << m_name;
+            fail(QStringLiteral("cannot save %1: only %2 of %3 values were written")
+                     .arg(m_name).arg(m_taken / es).arg(arrayBytes() / es));
+        }
         /* The last bytes may still sit in the device's buffer: a full disk
          * may show only here. */
         if (!failed() && !m_out->flush())
             fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
-        if (auto* save = qobject_cast<QSaveFile*>(m_out.get())) {
-            if (failed()) {
-                /* The new file goes; whatever had the name stays. */
-                save->cancelWriting();
-                save->commit();
-            } else if (!save->commit()) {
-                qWarning() << "error while closing" << m_name << ":" << errorString();
-                fail(QStringLiteral("cannot save %1: %2").arg(m_name, errorString()));
-            }
-        } else {
+        if (m_direct) {
             m_out->close();
             if (!failed() && m_out->error() != QFileDevice::NoError) {
                 qWarning() << "error while closing" << m_name << ":" << errorString();
                 fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
             }
+        } else {
+            /* On the disk before it takes the old file's place, so that
+             * after a crash one of them is there whole. */
+            if (!failed() && ::fdatasync(m_descriptor) != 0)
+                failWithErrno(QStringLiteral("cannot write"), errno);
+            if (!failed() && m_temporary.isEmpty())
+                nameTemporary();
+            m_out->close();
+            if (::close(m_descriptor) != 0 && !failed())
+                failWithErrno(QStringLiteral("cannot write"), errno);
+            m_descriptor = -1;
+            if (!failed() && !putInPlace())
+                qWarning() << "error while closing" << m_name << ":" << qPrintable(m_failure);
         }
     }
-    releaseName();
+    /* What is left of a save that failed: nothing of it stays. */
+    removeTemporary();
     return !failed();
 }
 

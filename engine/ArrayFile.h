@@ -1,7 +1,8 @@
 #ifndef ARRAYFILE_H
 #define ARRAYFILE_H
 
-#include <QFileDevice>
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QVector>
 
@@ -16,11 +17,12 @@
  * more pieces, and ends with finish(), which says whether everything reached
  * the file; failure() then says what failed.
  *
- * A file is written beside its target under a temporary name and put in
- * place by a rename only when every write, the flush and the close went
- * through: a failed save leaves no file behind, and an existing file keeps
- * its contents. Only a target that is no regular file (a device such as
- * /dev/null, a pipe) is written directly, as nothing can be put in its place.
+ * A file is written in its folder as a temporary file and put in place only
+ * when it holds every value its header declares and every write, the flush
+ * and the close went through: a failed or short save leaves no file behind,
+ * and an existing file keeps its contents. Only a target that is no regular
+ * file (a device such as /dev/null, a pipe) is written directly, as nothing
+ * can be put in its place.
  *
  * Every form is written as it comes, nothing is gathered: a MAT file of more
  * than one column holds the array transposed (one MAT column per row handed
@@ -31,14 +33,15 @@ public:
     enum Dtype { Uint8 = 0, Float32 = 1, Float64 = 2 };
     /* Replace: the file takes the place of whatever has the name (through a
      * link, the link's target). CreateNew: the name must be free, neither a
-     * file nor a link, and is taken at once (O_EXCL), so that nothing is
-     * ever written through a name that appeared meanwhile. */
+     * file nor a link; the file is put there only if it still is, so that
+     * nothing is ever written through a name that appeared meanwhile. */
     enum Creation { Replace, CreateNew };
+    /* The longest file name, in bytes, that the common file systems take. */
+    static constexpr int kMaxNameBytes = 255;
 
     /* A one-dimensional shape [n] becomes n rows of one column. */
     ArrayFile(const QString& name, int dtype, QVector<qint64> shape, Creation creation = Replace);
-    /* Finishes a file still open, as finish(); a caller that gives up on
-     * a file calls discard() first. */
+    /* Gives up a file still open: only finish() puts a file in place. */
     ~ArrayFile();
     ArrayFile(const ArrayFile&) = delete;
     ArrayFile& operator=(const ArrayFile&) = delete;
@@ -50,13 +53,17 @@ public:
     int openWithHeader();
     int writeNpyHeader();
     int writeMatHeader();
+    /* The NPY preamble and padded header text of an array; empty for an
+     * unknown element type or a shape too long for the header. */
+    static QByteArray npyHeader(int dtype, const QVector<qint64>& shape);
     /* Writes len bytes of array data in the form the name asks for; gives the
-     * count written (values for byte text, bytes otherwise) or -1. */
+     * count written (values for byte text, bytes otherwise) or -1. Data
+     * beyond the shape are refused. */
     qint64 writeData(const void* data, qint64 len);
     /* Flushes, closes and puts the file in place; false when the file did
-     * not get everything, and then nothing is left behind. */
+     * not get everything its header declares, and then nothing is left
+     * behind. */
     bool finish();
-    void close() { finish(); }
     /* Gives the file up: nothing is left behind. */
     void discard();
 
@@ -67,7 +74,8 @@ public:
     /* What failed first, in words (empty while nothing has). */
     QString failure() const { return m_failure; }
     bool failed() const { return !m_failure.isEmpty(); }
-    /* CreateNew found the name taken (by a file or a link). */
+    /* CreateNew found the name taken (by a file or a link), at the open or
+     * when the file was to be put in place. */
     bool nameTaken() const { return m_nameTaken; }
 
     static bool isNpyName(const QString& name) { return name.endsWith(QLatin1String(".npy")); }
@@ -91,18 +99,34 @@ private:
     /* Writes all len bytes unless the file refuses them: a short write is
      * followed by another, so that the reason of a refusal is known. */
     qint64 writeAll(const char* data, qint64 len);
+    /* The bytes of array data the shape holds. */
+    qint64 arrayBytes() const;
+    /* False (and the failure kept) when len more bytes would pass the shape. */
+    bool fitsShape(qint64 len);
     bool openOutput();
-    bool reserveName();
-    /* Removes the name that reserveName took, unless the file is in place. */
-    void releaseName();
+    /* Opens a file in folder that no other name reaches; false with
+     * m_openError set. */
+    bool openTemporary(const QString& folder);
+    /* Gives an unnamed temporary file a name in its folder. */
+    bool nameTemporary();
+    /* Puts the temporary file at m_target; false (and the failure kept)
+     * when it cannot go there. */
+    bool putInPlace();
+    void removeTemporary();
     void fail(const QString& what);
+    /* The system's reason for errno, for a failure naming the file. */
+    void failWithErrno(const QString& doing, int error);
 
     QString m_name;
     int m_dtype;
     QVector<qint64> m_shape;
     Creation m_creation;
-    std::unique_ptr<QFileDevice> m_out;
-    bool m_reserved = false;
+    std::unique_ptr<QFile> m_out;
+    QString m_target;     /* where the file goes: the name, or through links their target */
+    QString m_temporary;  /* the temporary file's path; empty while it has no name */
+    int m_descriptor = -1;  /* the temporary file's, while open */
+    bool m_direct = false;  /* written into the target itself (a device) */
+    qint64 m_taken = 0;     /* bytes of array data taken so far */
     bool m_nameTaken = false;
     QString m_openError;  /* why the output could not be opened, when no device says it */
     QString m_failure;

@@ -552,7 +552,10 @@ bool RingBuffer::save(QUrl url)
         ok = file.writeData(store + head, bsize() - head) == bsize() - head;
     if (ok)
         ok = file.writeData(store, head) == head;
-    ok = file.finish() && ok;
+    if (!ok)
+        file.discard();
+    /* The file says what failed first, a shortfall included. */
+    ok = file.finish();
     setSaveError(ok ? QString() : file.failure());
     return ok;
 }

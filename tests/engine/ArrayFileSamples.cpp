@@ -91,7 +91,7 @@ void writeArray(const QDir& dir, Manifest& manifest, int dtype, QVector<qint64> 
             file.writeData(data.data() + row * rowBytes, n * rowBytes);
             row += n;
         }
-        file.close();
+        file.finish();
         manifest.add(name, dtype, rows, cols, stem + ".bin");
     }
 }

@@ -6,10 +6,18 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "ArrayFile.h"
@@ -41,12 +49,18 @@ protected:
             file.writeData(at, n);
             at += n;
         }
-        file.close();
+        file.finish();
         return contents(name);
     }
 
     QTemporaryDir m_dir;
 };
+
+/* Every entry of a folder, hidden ones too, by name. */
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 uint32_t u32At(const QByteArray& b, int at)
 {
@@ -78,12 +92,13 @@ TEST_F(ArrayFileTest, NpyHeaderFillsWholeSixteenByteBlocks)
     EXPECT_EQ(f.mid(10, 70), QByteArray("{'descr': '<f4', 'fortran_order': False, 'shape': (5,1,), }          \n"));
     EXPECT_EQ(std::memcmp(f.constData() + 80, five, 20), 0);
 
-    const QByteArray d = write("d.npy", ArrayFile::Float64, {10485760, 1}, nullptr, {});
+    // Headers of arrays too large to write here.
+    const QByteArray d = ArrayFile::npyHeader(ArrayFile::Float64, {10485760, 1});
     EXPECT_EQ(u16At(d, 8), 70);
     EXPECT_TRUE(d.endsWith("(10485760,1,), }   \n"));
 
     // A text whose length already fills the blocks gets no blank: 70 + 10.
-    const QByteArray b = write("b.npy", ArrayFile::Uint8, {10000000000LL, 1}, nullptr, {});
+    const QByteArray b = ArrayFile::npyHeader(ArrayFile::Uint8, {10000000000LL, 1});
     EXPECT_EQ(u16At(b, 8), 70);
     EXPECT_TRUE(b.endsWith("(10000000000,1,), }\n"));
 }
@@ -132,7 +147,7 @@ TEST_F(ArrayFileTest, MatRefusesCountsBeyond32Bits)
                                   QVector<qint64>{1 << 30, 2}}) {
         ArrayFile file(path("big.mat"), ArrayFile::Float32, shape);
         EXPECT_EQ(file.openWithHeader(), -1);
-        file.close();
+        file.finish();
         EXPECT_EQ(contents("big.mat").size(), 0);
     }
     EXPECT_EQ(log.criticals().filter("array too large for a MAT file").size(), 3);
@@ -176,9 +191,9 @@ TEST_F(ArrayFileTest, TextRows)
     const double values[] = {0.0001, 0.00001, 123456, 1234567, -3.14159265, 1e100, -0.0};
     EXPECT_EQ(write("d.txt", ArrayFile::Float64, {7, 1}, values, {sizeof values}),
               QByteArray("0.0001\r\n1e-05\r\n123456\r\n1.23457e+06\r\n-3.14159\r\n1e+100\r\n-0\r\n"));
-    // A row cut short by the end of the data still ends its line.
-    const float five[5] = {1, 2, 3, 4, 5};
-    EXPECT_EQ(write("s.txt", ArrayFile::Float32, {2, 3}, five, {20}), QByteArray("1, 2, 3\r\n4, 5\r\n"));
+    // A row cut short by the end of a piece still ends its line.
+    const float six[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(write("s.txt", ArrayFile::Float32, {2, 3}, six, {20, 4}), QByteArray("1, 2, 3\r\n4, 5\r\n6\r\n"));
 }
 
 TEST_F(ArrayFileTest, TextInPiecesOfWholeRowsEqualsOnePiece)
@@ -197,7 +212,7 @@ TEST_F(ArrayFileTest, OtherNamesGetRawBytes)
         ArrayFile file(path(name), ArrayFile::Float32, {2});
         EXPECT_EQ(file.openWithHeader(), 1) << name;
         EXPECT_EQ(file.writeData(two, 8), 8) << name;
-        file.close();
+        file.finish();
         EXPECT_EQ(contents(name), QByteArray(reinterpret_cast<const char*>(two), 8)) << name;
     }
 }
@@ -341,17 +356,19 @@ TEST_F(ArrayFileTest, FailedWritesAndClosesAreReported)
 }
 
 /* A save over a file that fails (a full disk, a read-only one) leaves that
- * file byte for byte as it was, and no other file beside it; each form. */
+ * file byte for byte as it was, and no other file beside it; each form. A
+ * new file that fails leaves nothing. */
 TEST_F(ArrayFileTest, AFailedSaveKeepsTheFileItWouldReplace)
 {
     const struct {
         const char* name;
+        bool old;
         bool readOnly;
         const char* why;
     } rows[] = {
-        {"a.npy", false, "No space left on device"}, {"a.mat", false, "No space left on device"},
-        {"a.txt", false, "No space left on device"}, {"a.raw", false, "No space left on device"},
-        {"a.npy", true, "Read-only file system"},
+        {"a.npy", true, false, "No space left on device"}, {"a.mat", true, false, "No space left on device"},
+        {"a.txt", true, false, "No space left on device"}, {"a.raw", true, false, "No space left on device"},
+        {"a.npy", true, true, "Read-only file system"},     {"new.mat", false, false, "No space left on device"},
     };
     std::vector<double> values(128 * 1024, 0.125);
     for (const auto& row : rows) {
@@ -359,7 +376,7 @@ TEST_F(ArrayFileTest, AFailedSaveKeepsTheFileItWouldReplace)
         if (!disk.mounted()) {
             GTEST_SKIP() << qPrintable(disk.why());
         }
-        const QByteArray old = disk.put(row.name, 1024 * 1024);
+        const QByteArray old = disk.put(row.old ? row.name : "other", 1024 * 1024);
         ASSERT_FALSE(old.isEmpty());
         if (row.readOnly) {
             ASSERT_TRUE(disk.makeReadOnly());
@@ -371,9 +388,36 @@ TEST_F(ArrayFileTest, AFailedSaveKeepsTheFileItWouldReplace)
         EXPECT_FALSE(file.finish()) << row.name;
         EXPECT_TRUE(file.failure().contains(row.why)) << row.name << ": " << file.failure().toStdString();
         EXPECT_TRUE(file.failure().contains(disk.filePath(row.name))) << file.failure().toStdString();
-        EXPECT_EQ(disk.contents(row.name), old) << row.name;
-        EXPECT_EQ(disk.entries(), QStringList({row.name})) << row.name;
+        EXPECT_EQ(disk.contents(row.old ? row.name : "other"), old) << row.name;
+        EXPECT_EQ(disk.entries(), QStringList({row.old ? row.name : "other"})) << row.name;
     }
+}
+
+/* The same without root: a folder the user may not write stands for the
+ * read-only disk. Root writes into any folder, and has the small disk. */
+TEST_F(ArrayFileTest, AFailedSaveInAFolderNotWritableKeepsTheFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder; the small disk shows this";
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("locked"));
+    const QString name = path("locked/a.npy");
+    {
+        QFile old(name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("keep");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+    const double values[4] = {1, 2, 3, 4};
+    MessageLog log;
+    ArrayFile file(name, ArrayFile::Float64, {4});
+    file.openWithHeader();
+    file.writeData(values, sizeof values);
+    EXPECT_FALSE(file.finish());
+    EXPECT_TRUE(file.failure().contains("Permission denied")) << file.failure().toStdString();
+    EXPECT_TRUE(file.failure().contains(name)) << file.failure().toStdString();
+    EXPECT_EQ(contents("locked/a.npy"), QByteArray("keep"));
+    EXPECT_EQ(entriesOf(path("locked")), QStringList({"a.npy"}));
+    QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 /* A file that is written whole takes the place of the old one in one step,
@@ -476,4 +520,178 @@ TEST_F(ArrayFileTest, ADeviceIsWrittenDirectly)
     EXPECT_TRUE(QFileInfo(path("null.npy")).isSymLink());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"null.npy"}));
+}
+
+namespace {
+
+
+/* Puts a link leading out of folder at the name of each file that appears
+ * in it, once per name, as someone who shares the folder could: woken by
+ * the folder's own notifications, so that it acts between the steps of a
+ * save. */
+class LinkSwapper {
+public:
+    LinkSwapper(const QString& folder, const QString& outside)
+        : m_folder(QFile::encodeName(folder)), m_outside(QFile::encodeName(outside))
+    {
+        m_watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (m_watch >= 0 && inotify_add_watch(m_watch, m_folder.constData(), IN_CREATE) >= 0)
+            m_thread = std::thread([this] { run(); });
+    }
+    ~LinkSwapper()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_watch >= 0)
+            ::close(m_watch);
+    }
+    bool watching() const { return m_thread.joinable(); }
+    int swaps() const { return m_swaps; }
+
+private:
+    void run()
+    {
+        alignas(inotify_event) char buffer[4096];
+        std::set<std::string> swapped;
+        while (!m_stop) {
+            pollfd p{m_watch, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0)
+                continue;
+            const ssize_t n = ::read(m_watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                /* The save's own name: what a file named after it begins with. */
+                std::string name = event->len ? event->name : "";
+                const size_t end = name.find(".npy");
+                if (end == std::string::npos)
+                    continue;
+                name.resize(end + 4);
+                if (!swapped.insert(name).second)
+                    continue;
+                const std::string inside = m_folder.toStdString() + "/" + name;
+                const std::string target = m_outside.toStdString() + "/" + name;
+                ::unlink(inside.c_str());
+                if (::symlink(target.c_str(), inside.c_str()) == 0)
+                    ++m_swaps;
+            }
+        }
+    }
+
+    const QByteArray m_folder;
+    const QByteArray m_outside;
+    int m_watch = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_swaps{0};
+};
+
+} // namespace
+
+/* A new file is written under its own name in its folder or not at all:
+ * a link swapped in at that name while the file is written leads nowhere
+ * the save goes. */
+TEST_F(ArrayFileTest, ANewFileIsNeverWrittenThroughALinkSwappedIn)
+{
+    QTemporaryDir outside;
+    LinkSwapper swapper(m_dir.path(), outside.path());
+    ASSERT_TRUE(swapper.watching());
+    const float two[2] = {1, 2};
+    MessageLog log;
+    for (int i = 0; i < 500; ++i) {
+        ArrayFile file(path(QStringLiteral("s%1.npy").arg(i)), ArrayFile::Float32, {2}, ArrayFile::CreateNew);
+        if (file.openWithHeader() >= 0)
+            file.writeData(two, sizeof two);
+        file.finish();
+    }
+    EXPECT_GT(swapper.swaps(), 0);
+    EXPECT_EQ(entriesOf(outside.path()), QStringList());
+}
+
+/* A file that got fewer values than its header declares never takes the
+ * place of the old one: finish() says so, and one left at the end of its
+ * scope is given up. Values beyond the header's are refused. */
+TEST_F(ArrayFileTest, AFileOfAnotherLengthThanItsShapeNeverReplacesTheOldOne)
+{
+    const std::vector<float> values(1001, 0.5f);
+    const QByteArray old(4000, 'o');
+    const struct {
+        const char* what;
+        qint64 count;     // values handed over for a shape of 1000
+        bool finished;    // finish() called, else the end of the scope
+        const char* why;  // the failure
+    } cases[] = {
+        {"short, end of scope", 10, false, nullptr},
+        {"short, finish()", 10, true, "only 10 of 1000 values were written"},
+        {"one too many", 1001, true, "more values than its shape (1000, 1) holds"},
+    };
+    for (const char* name : {"a.npy", "a.mat", "a.txt", "a.raw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ", " + c.what);
+            {
+                QFile before(path(name));
+                ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+                before.write(old);
+            }
+            MessageLog log;
+            {
+                ArrayFile file(path(name), ArrayFile::Float32, {1000});
+                ASSERT_GE(file.openWithHeader(), 0);
+                const qint64 bytes = c.count * qint64(sizeof(float));
+                EXPECT_EQ(file.writeData(values.data(), bytes), c.count > 1000 ? -1 : bytes);
+                if (c.finished) {
+                    EXPECT_FALSE(file.finish());
+                    EXPECT_TRUE(file.failure().contains(c.why)) << file.failure().toStdString();
+                    EXPECT_TRUE(file.failure().contains(path(name))) << file.failure().toStdString();
+                }
+            }
+            EXPECT_EQ(contents(name), old);
+            EXPECT_EQ(entriesOf(m_dir.path()), QStringList({name}));
+            QFile::remove(path(name));
+        }
+    }
+}
+
+/* A name of up to 255 bytes is one the folder takes: it saves as a new
+ * file, over an old one and as a file that must be new. One byte more is
+ * refused by the system, and the failure says so. */
+TEST_F(ArrayFileTest, EveryNameTheFolderTakesIsSaved)
+{
+    const float two[2] = {1, 2};
+    const struct {
+        const char* what;
+        bool old;
+        ArrayFile::Creation creation;
+    } modes[] = {{"new", false, ArrayFile::Replace},
+                 {"replacing", true, ArrayFile::Replace},
+                 {"created new", false, ArrayFile::CreateNew}};
+    for (const int bytes : {250, 255}) {
+        for (const auto& mode : modes) {
+            SCOPED_TRACE(std::to_string(bytes) + " bytes, " + mode.what);
+            const QString name = QString(bytes - 4, QLatin1Char('n')) + QStringLiteral(".npy");
+            if (mode.old) {
+                QFile before(path(name));
+                ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+                before.write("old");
+            }
+            ArrayFile file(path(name), ArrayFile::Float32, {2}, mode.creation);
+            EXPECT_EQ(file.openWithHeader(), 0);
+            EXPECT_EQ(file.writeData(two, sizeof two), qint64(sizeof two));
+            EXPECT_TRUE(file.finish()) << file.failure().toStdString();
+            EXPECT_EQ(contents(name).size(), 80 + 8);
+            EXPECT_EQ(entriesOf(m_dir.path()), QStringList({name}));
+            QFile::remove(path(name));
+        }
+    }
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(std::string("256 bytes, ") + mode.what);
+        ArrayFile file(path(QString(252, QLatin1Char('n')) + QStringLiteral(".npy")), ArrayFile::Float32, {2},
+                       mode.creation);
+        if (file.openWithHeader() >= 0)
+            file.writeData(two, sizeof two);
+        EXPECT_FALSE(file.finish());
+        EXPECT_TRUE(file.failure().contains("File name too long")) << file.failure().toStdString();
+        EXPECT_EQ(entriesOf(m_dir.path()), QStringList());
+    }
 }

@@ -40,6 +40,7 @@ void save(const QString& path, const T* values, qint64 count)
     ArrayFile file(path, sizeof(T) == 4 ? ArrayFile::Float32 : ArrayFile::Float64, {count});
     file.openWithHeader();
     file.writeData(values, count * qint64(sizeof(T)));
+    file.finish();
 }
 
 template <typename T>

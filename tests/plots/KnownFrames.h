@@ -72,6 +72,7 @@ public:
                        {kKnownFrames, 2 * kKnownBins});
         file.openWithHeader();
         file.writeData(values.data(), qint64(values.size() * sizeof(T)));
+        file.finish();
         return values;
     }
 
