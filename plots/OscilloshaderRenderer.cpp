@@ -240,7 +240,7 @@ void OscilloshaderRenderer::autoSave()
     ReadRange sweep(*this, qint64(m_fetcher.sweephead()) * n, n);
     const QString path = SweepSaver::saveNewSweep(m_folder, name, sweep, n, &error);
     if (path.isEmpty())
-        autoSaveFailed(error.contains(m_folder) ? error : QStringLiteral("%1: %2").arg(QDir(m_folder).filePath(name), error));
+        autoSaveFailed(error);
     else
         qDebug() << "saving sweep to " << path;
 }
@@ -262,9 +262,7 @@ void OscilloshaderRenderer::saveSweeps(const QString& path)
     qDebug() << "shead:" << m_fetcher.sweephead() << "saveuntil:" << (complete ? m_fetcher.sweephead() + 1 : m_fetcher.sweephead());
     if (!ok) {
         qWarning() << "could not save sweeps to" << path << ":" << qPrintable(error);
-        /* The message names the file: the writer's words do, and so must a
-         * failed mapping's. */
-        m_saveReport.failure = error.contains(path) ? error : QStringLiteral("%1: %2").arg(path, error);
+        m_saveReport.failure = error;
     }
 }
 

@@ -36,22 +36,23 @@ qint64 SweepSaver::count(const QVector<Run>& runs)
 bool SweepSaver::writeSweeps(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,
                              QString* error)
 {
-    return writeArray(path, store, sweepsize, runs, count(runs), sweepsize, error);
+    return writeArray(path, ArrayFile::Replace, store, sweepsize, runs, count(runs), sweepsize, error)
+        == Written::Saved;
 }
 
 bool SweepSaver::writeSweep(const QString& path, const float* sweep, qint64 sweepsize, QString* error)
 {
-    return writeArray(path, sweep, sweepsize, {{0, 1}}, sweepsize, 1, error);
+    return writeArray(path, ArrayFile::Replace, sweep, sweepsize, {{0, 1}}, sweepsize, 1, error) == Written::Saved;
 }
 
 namespace {
 
 template <typename Write>
-bool whileMapped(SweepSaver::Source& source, QString* error, Write write)
+bool whileMapped(SweepSaver::Source& source, const QString& path, QString* error, Write write)
 {
     const float* floats = source.map();
     if (!floats) {
-        *error = QStringLiteral("the sweep store could not be mapped");
+        *error = QStringLiteral("cannot save %1: the sweep store could not be read").arg(path);
         return false;
     }
     const bool ok = write(floats);
@@ -64,47 +65,45 @@ bool whileMapped(SweepSaver::Source& source, QString* error, Write write)
 bool SweepSaver::saveSweeps(const QString& path, Source& store, qint64 sweepsize, const QVector<Run>& runs,
                             QString* error)
 {
-    return whileMapped(store, error,
+    return whileMapped(store, path, error,
                        [&](const float* f) { return writeSweeps(path, f, sweepsize, runs, error); });
 }
 
 bool SweepSaver::saveSweep(const QString& path, Source& sweep, qint64 sweepsize, QString* error)
 {
-    return whileMapped(sweep, error, [&](const float* f) { return writeSweep(path, f, sweepsize, error); });
+    return whileMapped(sweep, path, error, [&](const float* f) { return writeSweep(path, f, sweepsize, error); });
 }
 
 QString SweepSaver::saveNewSweep(const QString& folder, const QString& name, Source& sweep, qint64 sweepsize,
                                  QString* error)
 {
     QString path;
-    whileMapped(sweep, error, [&](const float* f) {
+    whileMapped(sweep, QDir(folder).filePath(name), error, [&](const float* f) {
         path = writeNewSweep(folder, name, f, sweepsize, error);
         return !path.isEmpty();
     });
     return path;
 }
 
-bool SweepSaver::writeArray(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,
-                            qint64 rows, qint64 cols, QString* error, bool* taken)
+SweepSaver::Written SweepSaver::writeArray(const QString& path, ArrayFile::Creation creation, const float* store,
+                                           qint64 sweepsize, const QVector<Run>& runs, qint64 rows, qint64 cols,
+                                           QString* error)
 {
-    ArrayFile file(path, ArrayFile::Float32, {rows, cols}, taken ? ArrayFile::CreateNew : ArrayFile::Replace);
-    if (file.openWithHeader() < 0) {
-        if (taken)
-            *taken = file.nameTaken();
-        file.discard();
-        *error = file.failed() ? file.failure() : file.errorString();
-        return false;
-    }
+    ArrayFile file(path, ArrayFile::Float32, {rows, cols}, creation);
+    bool ok = file.openWithHeader() >= 0;
     const qint64 rowBytes = sweepsize * qint64(sizeof(float));
-    for (const Run& r : runs)
-        if (file.writeData(store + qint64(r.first) * sweepsize, r.count * rowBytes) != r.count * rowBytes)
-            break;
-    // The file says what failed first: a write, the flush or the close.
-    if (!file.finish()) {
-        *error = file.failed() ? file.failure() : QStringLiteral("write failed");
-        return false;
+    for (int i = 0; ok && i < runs.size(); ++i) {
+        const qint64 bytes = runs[i].count * rowBytes;
+        ok = file.writeData(store + qint64(runs[i].first) * sweepsize, bytes) == bytes;
     }
-    return true;
+    if (!ok)
+        file.discard();
+    /* The file says what failed first: the open, a write, a shortfall, the
+     * flush, the close or putting it in place. */
+    if (file.finish())
+        return Written::Saved;
+    *error = file.failure();
+    return file.nameTaken() ? Written::NameTaken : Written::Failed;
 }
 
 SweepSaver::NameProblem SweepSaver::nameProblem(const QString& name)
@@ -114,8 +113,7 @@ SweepSaver::NameProblem SweepSaver::nameProblem(const QString& name)
     if (name == QLatin1String(".") || name.contains(QLatin1Char('/')) || name.contains(QLatin1String(".."))
         || name.contains(QChar(0)))
         return LeavesFolder;
-    /* NAME_MAX of the common file systems, in the bytes they store. */
-    if (QFile::encodeName(name).size() > 255)
+    if (QFile::encodeName(name).size() > ArrayFile::kMaxNameBytes)
         return TooLong;
     return NoProblem;
 }
@@ -128,7 +126,7 @@ QString SweepSaver::refusal(const QString& name)
     case LeavesFolder:
         return QStringLiteral("file name \"%1\" would leave the folder").arg(name);
     case TooLong:
-        return QStringLiteral("file name \"%1...\" is longer than 255 bytes").arg(name.left(40));
+        return QStringLiteral("file name \"%1...\" is longer than %2 bytes").arg(name.left(40)).arg(ArrayFile::kMaxNameBytes);
     case NoProblem:
         break;
     }
@@ -150,30 +148,40 @@ QString SweepSaver::numberedName(const QString& name, int n)
     if (n <= 1)
         return name;
     const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > 0 ? name.left(dot) : name;
+    QString stem = dot > 0 ? name.left(dot) : name;
     const QString suffix = dot > 0 ? name.mid(dot) : QString();
-    return QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+    const QString number = QStringLiteral("_%1").arg(n);
+    const int room = ArrayFile::kMaxNameBytes - QFile::encodeName(number + suffix).size();
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > room) {
+        stem.chop(1);
+        if (!stem.isEmpty() && QChar(stem.back()).isHighSurrogate())
+            stem.chop(1);
+    }
+    return stem + number + suffix;
 }
 
 QString SweepSaver::writeNewSweep(const QString& folder, const QString& name, const float* sweep, qint64 sweepsize,
                                   QString* error)
 {
+    const QDir dir(folder);
     if (!isPlainFileName(name)) {
-        *error = refusal(name);
+        *error = QStringLiteral("cannot save %1: %2").arg(dir.filePath(name), refusal(name));
         return QString();
     }
     /* Two sweeps completed within the template's resolution are numbered
      * rather than written one over the other. The bound only stops a folder
      * that refuses every name from holding the render thread. */
-    const QDir dir(folder);
     constexpr int kNames = 1000;
     for (int n = 1; n <= kNames; ++n) {
         const QString path = dir.filePath(numberedName(name, n));
-        bool taken = false;
-        if (writeArray(path, sweep, sweepsize, {{0, 1}}, sweepsize, 1, error, &taken))
+        switch (writeArray(path, ArrayFile::CreateNew, sweep, sweepsize, {{0, 1}}, sweepsize, 1, error)) {
+        case Written::Saved:
             return path;
-        if (!taken)
+        case Written::Failed:
             return QString();
+        case Written::NameTaken:
+            break;
+        }
     }
     *error = QStringLiteral("cannot create %1: it and the next %2 numbered names are taken")
                  .arg(dir.filePath(name))

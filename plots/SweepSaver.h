@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include "ArrayFile.h"
+
 /*
  * Writing sweeps to files through ArrayFile, without GL: the renderer maps
  * the sweep store and hands the floats over.
@@ -54,7 +56,7 @@ public:
 
     /* What keeps a name from naming one file inside the folder it is put
      * in: empty; ".", or holding "/" or ".." (it would leave the folder);
-     * longer than a file system's 255 bytes. */
+     * longer than the bytes a file system takes (ArrayFile::kMaxNameBytes). */
     enum NameProblem { NoProblem, EmptyName, LeavesFolder, TooLong };
     static NameProblem nameProblem(const QString& name);
     static bool isPlainFileName(const QString& name) { return nameProblem(name) == NoProblem; }
@@ -64,7 +66,9 @@ public:
      * template formatted with the time. Empty (and error set) when the name
      * would leave the folder. */
     static QString autoSaveName(const QString& nameTemplate, const QDateTime& time, QString* error);
-    /* name for n = 1, else name with _n before its suffix. */
+    /* name for n = 1, else name with _n before its suffix; the part before
+     * the suffix is cut short, by whole characters, where the name would
+     * otherwise grow beyond what a file system takes. */
     static QString numberedName(const QString& name, int n);
     /* Writes one sweep as a new file in folder, named name or, when that is
      * taken (by a file or a link, even one that leads nowhere), the first
@@ -76,10 +80,9 @@ public:
                                 QString* error);
 
 private:
-    /* taken, when given, asks for a new file and says whether the name
-     * was taken. */
-    static bool writeArray(const QString& path, const float* store, qint64 sweepsize, const QVector<Run>& runs,
-                           qint64 rows, qint64 cols, QString* error, bool* taken = nullptr);
+    enum class Written { Saved, NameTaken, Failed };
+    static Written writeArray(const QString& path, ArrayFile::Creation creation, const float* store, qint64 sweepsize,
+                              const QVector<Run>& runs, qint64 rows, qint64 cols, QString* error);
 };
 
 #endif // SWEEPSAVER_H

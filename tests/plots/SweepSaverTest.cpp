@@ -87,6 +87,20 @@ TEST(SweepSaver, AutoSaveNameFormatsTheTemplate)
     };
     for (const auto& c : numbers)
         EXPECT_EQ(SweepSaver::numberedName(c.name, c.n), c.numbered) << c.name << " " << c.n;
+    /* A name at the file systems' limit stays there, cut by whole
+     * characters (two bytes each here). */
+    const struct {
+        QString name;
+        int n;
+        QString numbered;
+    } longNames[] = {
+        {QString(251, 'n') + ".npy", 2, QString(249, 'n') + "_2.npy"},
+        {QString(250, 'n') + ".npy", 10, QString(248, 'n') + "_10.npy"},
+        {QString(125, QChar(0xE9)) + ".npy", 2, QString(124, QChar(0xE9)) + "_2.npy"},
+        {QString(200, 'n') + ".npy", 2, QString(200, 'n') + "_2.npy"},
+    };
+    for (const auto& c : longNames)
+        EXPECT_EQ(SweepSaver::numberedName(c.name, c.n).toStdString(), c.numbered.toStdString()) << c.n;
 }
 
 /* A new sweep's file is never written through a name that exists: a file
@@ -116,6 +130,13 @@ TEST(SweepSaver, NewSweepsTakeTheFirstFreeName)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
               3);
 
+    /* A name of 255 bytes, taken: its numbered name fits too. */
+    const QString longest = QString(251, 'n') + ".npy";
+    EXPECT_EQ(SweepSaver::writeNewSweep(dir.path(), longest, sweep, 4, &error), dir.filePath(longest));
+    EXPECT_EQ(SweepSaver::writeNewSweep(dir.path(), longest, sweep, 4, &error),
+              dir.filePath(SweepSaver::numberedName(longest, 2)))
+        << qPrintable(error);
+
     error.clear();
     EXPECT_TRUE(SweepSaver::writeNewSweep(dir.path(), "../up.npy", sweep, 4, &error).isEmpty());
     EXPECT_TRUE(error.contains("would leave the folder")) << qPrintable(error);
@@ -130,35 +151,34 @@ TEST(SweepSaver, AFailedSaveKeepsWhatIsOnDisk)
     SmallDisk disk(256 * 1024);
     if (!disk.mounted())
         GTEST_SKIP() << qPrintable(disk.why());
-    const QByteArray old = disk.put("sweeps.npy", 160 * 1024);
+    const QByteArray old = disk.put("sweeps.txt", 160 * 1024);
     ASSERT_FALSE(old.isEmpty());
     std::vector<float> store(6 * 10000, 0.5f);
     const auto runs = SweepSaver::completeSweeps(5, true, 6, false);
-    for (const char* name : {"sweeps.npy", "sweeps.mat", "sweeps.txt", "sweeps.raw"}) {
-        QString error;
-        EXPECT_FALSE(SweepSaver::writeSweeps(disk.filePath(name), store.data(), 10000, runs, &error)) << name;
-        EXPECT_TRUE(error.contains(disk.filePath(name))) << qPrintable(error);
-        EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
-        EXPECT_EQ(disk.contents("sweeps.npy"), old) << name;
-        EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"})) << name;
-    }
+    /* Every form does: the array file's own test goes through them. */
     QString error;
+    EXPECT_FALSE(SweepSaver::writeSweeps(disk.filePath("sweeps.txt"), store.data(), 10000, runs, &error));
+    EXPECT_TRUE(error.contains(disk.filePath("sweeps.txt"))) << qPrintable(error);
+    EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
+    EXPECT_EQ(disk.contents("sweeps.txt"), old);
+    EXPECT_EQ(disk.entries(), QStringList({"sweeps.txt"}));
+    error.clear();
     const QString name = "14.06.21_14.05.33.123_osc_sweep.npy";
     std::vector<float> sweep(100000, 0.25f);
     EXPECT_TRUE(SweepSaver::writeNewSweep(disk.path(), name, sweep.data(), qint64(sweep.size()), &error).isEmpty());
     EXPECT_TRUE(error.contains(disk.filePath(name))) << qPrintable(error);
     EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
-    EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"}));
+    EXPECT_EQ(disk.entries(), QStringList({"sweeps.txt"}));
 
     ASSERT_TRUE(disk.makeReadOnly());
     error.clear();
-    EXPECT_FALSE(SweepSaver::writeSweeps(disk.filePath("sweeps.npy"), store.data(), 1, {{0, 1}}, &error));
+    EXPECT_FALSE(SweepSaver::writeSweeps(disk.filePath("sweeps.txt"), store.data(), 1, {{0, 1}}, &error));
     EXPECT_FALSE(error.isEmpty());
     error.clear();
     EXPECT_TRUE(SweepSaver::writeNewSweep(disk.path(), name, sweep.data(), 1, &error).isEmpty());
     EXPECT_TRUE(error.contains("Read-only file system")) << qPrintable(error);
-    EXPECT_EQ(disk.contents("sweeps.npy"), old);
-    EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"}));
+    EXPECT_EQ(disk.contents("sweeps.txt"), old);
+    EXPECT_EQ(disk.entries(), QStringList({"sweeps.txt"}));
 }
 
 TEST(SweepSaver, SavedFilesHoldHeaderAndData)
@@ -232,14 +252,17 @@ TEST(SweepSaver, AStoreThatCannotBeMappedMakesNoFile)
     store.fail = true;
     QString error;
     EXPECT_FALSE(SweepSaver::saveSweeps(dir.filePath("all.npy"), store, 8, {{0, 2}}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.contains(dir.filePath("all.npy"))) << qPrintable(error);
     EXPECT_FALSE(SweepSaver::saveSweep(dir.filePath("one.npy"), store, 8, &error));
+    EXPECT_TRUE(error.contains(dir.filePath("one.npy"))) << qPrintable(error);
+    EXPECT_TRUE(SweepSaver::saveNewSweep(dir.path(), "new.npy", store, 8, &error).isEmpty());
+    EXPECT_TRUE(error.contains(dir.filePath("new.npy"))) << qPrintable(error);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     store.fail = false;
     EXPECT_TRUE(SweepSaver::saveSweeps(dir.filePath("all.npy"), store, 8, {{0, 2}}, &error));
     EXPECT_EQ(QFileInfo(dir.filePath("all.npy")).size(), 80 + 2 * 8 * 4);
-    EXPECT_EQ(store.maps, 3);
+    EXPECT_EQ(store.maps, 4);
     EXPECT_EQ(store.unmaps, 1);
 }
 
