@@ -119,28 +119,28 @@ void Oscilloshader::setSaveEverySweepTemplate(const QString& v)
 {
     if (v == m_saveEverySweepTemplate)
         return;
-    const QString problem = templateProblem(v);
-    if (!problem.isEmpty()) {
-        qWarning() << "file name template" << v << "refused:" << problem;
+    if (templateProblem(v) != TemplateUsable) {
+        qWarning() << "file name template" << v << "refused:"
+                   << qPrintable(SweepSaver::refusal(QDateTime::currentDateTime().toString(v)));
         return;
     }
     m_saveEverySweepTemplate = v;
     emit saveEverySweepTemplateChanged();
 }
 
-QString Oscilloshader::templateProblem(const QString& nameTemplate) const
+Oscilloshader::TemplateProblem Oscilloshader::templateProblem(const QString& nameTemplate) const
 {
     switch (SweepSaver::nameProblem(QDateTime::currentDateTime().toString(nameTemplate))) {
     case SweepSaver::EmptyName:
-        return QStringLiteral("empty");
+        return TemplateGivesEmptyName;
     case SweepSaver::LeavesFolder:
-        return QStringLiteral("folder");
+        return TemplateLeavesFolder;
     case SweepSaver::TooLong:
-        return QStringLiteral("long");
+        return TemplateTooLong;
     case SweepSaver::NoProblem:
         break;
     }
-    return QString();
+    return TemplateUsable;
 }
 
 QString Oscilloshader::saveEverySweepEg() const

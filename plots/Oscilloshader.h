@@ -43,6 +43,16 @@ class Oscilloshader : public PlotItem {
     Q_PROPERTY(bool saveEverySweepFolderExists READ saveEverySweepFolderExists NOTIFY saveEverySweepFolderChanged)
 
 public:
+    /* Why a file name template would be refused, as the names it gives now
+     * are. */
+    enum TemplateProblem {
+        TemplateUsable,
+        TemplateGivesEmptyName,
+        TemplateLeavesFolder, /* a name with "/" or ".." */
+        TemplateTooLong,      /* a name beyond what a file system takes */
+    };
+    Q_ENUM(TemplateProblem)
+
     explicit Oscilloshader(QQuickItem* parent = nullptr);
     ~Oscilloshader() override;
 
@@ -83,10 +93,7 @@ public:
     bool saveEverySweepFolderExists() const;
 
     Q_INVOKABLE int setSweepFolderFromURL(const QUrl& url);
-    /* Why a file name template would be refused, as the names it gives
-     * now are: "empty", "folder" (a name that would leave the folder),
-     * "long" (beyond 255 bytes); empty when it would be taken. */
-    Q_INVOKABLE QString templateProblem(const QString& nameTemplate) const;
+    Q_INVOKABLE TemplateProblem templateProblem(const QString& nameTemplate) const;
     Q_INVOKABLE void saveSweeps(const QUrl& url);
     Q_INVOKABLE void resetFill() { m_resetRequest = true; }
 

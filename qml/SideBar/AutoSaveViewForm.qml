@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
+import Tessiv 1.0
 import ".."
 import "osctab.js" as OscTab
 
@@ -25,11 +26,11 @@ GroupBox {
         if (!shader || typed === shader.saveEverySweepTemplate)
             return ""
         switch (shader.templateProblem(typed)) {
-        case "empty":
+        case Oscilloshader.TemplateGivesEmptyName:
             return qsTr("Not used: this template gives an empty file name. Files are still named as below.")
-        case "folder":
+        case Oscilloshader.TemplateLeavesFolder:
             return qsTr("Not used: this template gives a name with / or .., which would leave the save location. Files are still named as below.")
-        case "long":
+        case Oscilloshader.TemplateTooLong:
             return qsTr("Not used: this template gives a file name longer than 255 bytes. Files are still named as below.")
         default:
             return ""
