@@ -525,25 +525,22 @@ TEST(RingBuffer, SaveReportsSuccessOrWhatFailed)
 }
 
 /* A save of 2 MiB over a 1 MiB file on a disk with 256 KiB free fails with
- * its reason and leaves the file as it was, and nothing beside it; each
- * form. */
+ * its reason and leaves the file as it was, and nothing beside it. (Every
+ * form does: the array file's own test goes through them.) */
 TEST(RingBuffer, AFailedSaveKeepsTheFileItWouldReplace)
 {
     auto b = makeBuffer<MultiReadBuffer>(2, 1 << 19, 256);
     advance(*b, 0, 256, 2048);  // wrapped: a full buffer of 2 MiB
-    for (const char* name : {"run.npy", "run.mat", "run.txt", "run.raw"}) {
-        SmallDisk disk(1280 * 1024);
-        if (!disk.mounted()) {
-            GTEST_SKIP() << qPrintable(disk.why());
-        }
-        const QByteArray old = disk.put(name, 1024 * 1024);
-        ASSERT_FALSE(old.isEmpty());
-        MessageLog log;
-        EXPECT_FALSE(b->save(QUrl::fromLocalFile(disk.filePath(name)))) << name;
-        const QString error = b->property("saveError").toString();
-        EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
-        EXPECT_TRUE(error.contains(disk.filePath(name))) << error.toStdString();
-        EXPECT_EQ(disk.contents(name), old) << name;
-        EXPECT_EQ(disk.entries(), QStringList({name})) << name;
-    }
+    SmallDisk disk(1280 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    const QByteArray old = disk.put("run.npy", 1024 * 1024);
+    ASSERT_FALSE(old.isEmpty());
+    MessageLog log;
+    EXPECT_FALSE(b->save(QUrl::fromLocalFile(disk.filePath("run.npy"))));
+    const QString error = b->property("saveError").toString();
+    EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+    EXPECT_TRUE(error.contains(disk.filePath("run.npy"))) << error.toStdString();
+    EXPECT_EQ(disk.contents("run.npy"), old);
+    EXPECT_EQ(disk.entries(), QStringList({"run.npy"}));
 }

@@ -101,25 +101,23 @@ namespace {
 
 /* A save over spectra saved before, on a disk that cannot take the new
  * ones: the old file stays as it was, nothing is left beside it, and the
- * failure names the file and the reason. */
+ * failure names the file and the reason. (Every form does: the array
+ * file's own test goes through them.) */
 TEST(SpectrumFile, AFailedSaveKeepsTheFileItWouldReplace)
 {
     Store store(16384, 8, 8);  // seven complete rows of 64 KiB
-    for (const char* name : {"spectra.npy", "spectra.mat", "spectra.txt", "spectra.raw"}) {
-        SmallDisk disk(256 * 1024);
-        if (!disk.mounted()) {
-            GTEST_SKIP() << qPrintable(disk.why());
-        }
-        const QByteArray old = disk.put(name, 100 * 1024);
-        ASSERT_FALSE(old.isEmpty());
-        MessageLog log;
-        QString error;
-        EXPECT_FALSE(SpectrumFile::write(disk.filePath(name), store.values.data(), store.rows, &error)) << name;
-        EXPECT_TRUE(error.contains(disk.filePath(name))) << qPrintable(error);
-        EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
-        EXPECT_EQ(disk.contents(name), old) << name;
-        EXPECT_EQ(disk.entries(), QStringList({name})) << name;
-    }
+    SmallDisk disk(256 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    const QByteArray old = disk.put("spectra.mat", 100 * 1024);
+    ASSERT_FALSE(old.isEmpty());
+    MessageLog log;
+    QString error;
+    EXPECT_FALSE(SpectrumFile::write(disk.filePath("spectra.mat"), store.values.data(), store.rows, &error));
+    EXPECT_TRUE(error.contains(disk.filePath("spectra.mat"))) << qPrintable(error);
+    EXPECT_TRUE(error.contains("No space left on device")) << qPrintable(error);
+    EXPECT_EQ(disk.contents("spectra.mat"), old);
+    EXPECT_EQ(disk.entries(), QStringList({"spectra.mat"}));
 }
 
 TEST(SpectrumFile, NothingToSaveSaysSoInWords)
