@@ -164,7 +164,8 @@ bool VersionRequest::readHead(const QByteArray& data)
     const QByteArray length = headerValue(lines, "content-length");
     if (!transfer.isNull()) {
         if (transfer != "chunked") {
-            drop(QStringLiteral("it is compressed (%1)").arg(QString::fromLatin1(transfer.left(32))));
+            drop(QStringLiteral("its transfer encoding is not supported (%1)")
+                     .arg(QString::fromLatin1(transfer.left(32))));
             return false;
         }
         m_framing = Framing::Chunks;
@@ -189,7 +190,8 @@ bool VersionRequest::readBody(const QByteArray& data)
         if (!readChunks(data))
             return false;
     } else {
-        m_body += data;
+        /* What follows a body of known length is no part of it. */
+        m_body += m_framing == Framing::Length ? data.left(int(m_length - m_body.size())) : data;
         if (m_body.size() > kMaxBytes) {
             drop(QStringLiteral("it is longer than %1 bytes").arg(kMaxBytes));
             return false;
@@ -305,8 +307,6 @@ void VersionRequest::socketError()
 
 void VersionRequest::succeed()
 {
-    if (m_framing == Framing::Length)
-        m_body.truncate(int(m_length));
     const QString text = QString::fromUtf8(m_body);
     release();
     emit received(text);

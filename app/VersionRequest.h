@@ -13,15 +13,15 @@ class QTcpSocket;
  * One HTTP/1.1 GET of the update check's version list, over http or https,
  * read on the GUI thread in small pieces and never held beyond fixed bounds:
  * a reply whose headers pass kMaxHeadBytes, whose body announces or delivers
- * more than kMaxBytes, or that comes compressed (the request asks for no
- * compression) is dropped at once, with one warning that says why.
+ * more than kMaxBytes, or that comes compressed or in a transfer encoding
+ * other than chunks (the request asks for neither) is dropped at once, with
+ * one warning that says why.
  * received() hands over the body of a whole reply of status 200; failed()
  * ends every other outcome. Up to kMaxRedirects redirections are followed,
  * never from https to http. There is no time-out.
  */
 class VersionRequest : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int maxBytes READ maxBytes CONSTANT)
 
 public:
     /* The version list is a few hundred bytes: room for a hundred times that. */
@@ -32,8 +32,6 @@ public:
 
     explicit VersionRequest(QObject* parent = nullptr);
     ~VersionRequest() override;
-
-    int maxBytes() const { return kMaxBytes; }
 
     /* Starts the request; one that is still running is given up first. */
     Q_INVOKABLE void get(const QString& address);
@@ -58,7 +56,7 @@ private:
     void succeed();
     /* Ends the request without a reply: quietly for an ordinary failure
      * (unreachable, another status, a reply cut short), with a warning for
-     * a reply too long or compressed. */
+     * a reply too long or in an encoding not read. */
     void fail(const QString& why);
     void drop(const QString& why);
     void release();

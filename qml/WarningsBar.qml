@@ -82,9 +82,9 @@ Item {
             readEntry(json.latestTessivane, tessivaneDialog)
     }
 
-    // The reply is read in small pieces and never beyond its bound
-    // (versionRequest.maxBytes); a reply that is not a whole list of status
-    // 200 ends the check without a word to the user.
+    // The reply is read in small pieces and never beyond its bound (64 KiB);
+    // a reply that is not a whole list of status 200 ends the check without
+    // a word to the user.
     function checkForUpdates() {
         var address = VARARGS["updateurl"] !== undefined ? VARARGS["updateurl"]
                                                           : BuildSettings.updateUrl
