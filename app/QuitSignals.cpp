@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -16,8 +17,12 @@ namespace {
 
 const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// [0]: written by the handler; [1]: read on the GUI thread.
-int g_pair[2] = {-1, -1};
+// The socket pair: the handler writes into one end, the GUI thread reads the
+// other. Set on the GUI thread and read by a handler that may run on any
+// thread: atomics that take no lock, as nothing else is safe in a handler.
+std::atomic<int> g_writeEnd{-1};
+std::atomic<int> g_readEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may read only lock-free atomics");
 volatile sig_atomic_t g_ending = 0;
 
 // Only what is safe in a signal handler: a flag, write(), and for a second
@@ -32,7 +37,7 @@ void onSignal(int number)
     g_ending = 1;
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
-    const ssize_t written = write(g_pair[0], &byte, 1);
+    const ssize_t written = write(g_writeEnd.load(), &byte, 1);
     static_cast<void>(written);
     errno = saved;
 }
@@ -51,13 +56,15 @@ void restoreDefaults()
 
 QuitSignals::QuitSignals(QObject* parent) : QObject(parent)
 {
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_pair) != 0) {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0) {
         qWarning() << "cannot watch for quit signals:" << qt_error_string(errno);
-        g_pair[0] = g_pair[1] = -1;
         return;
     }
+    g_writeEnd = pair[0];
+    g_readEnd = pair[1];
     g_ending = 0;
-    m_notifier = new QSocketNotifier(g_pair[1], QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(pair[1], QSocketNotifier::Read, this);
     QObject::connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::readSignals);
     m_valid = true;
     for (int number : kSignals) {
@@ -83,9 +90,7 @@ QuitSignals::~QuitSignals()
     m_notifier = nullptr;
     // Forgotten before they are closed: a handler never writes into a
     // descriptor that the process has since opened for something else.
-    const int pair[2] = {g_pair[0], g_pair[1]};
-    g_pair[0] = g_pair[1] = -1;
-    for (int fd : pair)
+    for (int fd : {g_writeEnd.exchange(-1), g_readEnd.exchange(-1)})
         if (fd >= 0)
             close(fd);
 }
@@ -93,7 +98,7 @@ QuitSignals::~QuitSignals()
 void QuitSignals::readSignals()
 {
     unsigned char byte = 0;
-    while (read(g_pair[1], &byte, 1) == 1) {
+    while (read(g_readEnd.load(), &byte, 1) == 1) {
         qInfo() << "signal" << int(byte) << "received: ending as when the window is closed";
         emit received(int(byte));
     }
