@@ -8,6 +8,7 @@
 #include <string>
 
 #include "QmlHost.h"
+#include "QmlTypes.h"
 
 namespace {
 
@@ -29,7 +30,11 @@ const Case cases[] = {
      true},
 };
 
-class SideBarOptions : public ::testing::TestWithParam<Case> {};
+// The tabs use the program's types, as in the program.
+class SideBarOptions : public ::testing::TestWithParam<Case> {
+public:
+    static void SetUpTestSuite() { registerQmlTypes(); }
+};
 
 }  // namespace
 
