@@ -11,6 +11,13 @@ Rectangle {
     property real value: 0
     property alias equation: equation
     property alias resultText: result.text
+    // What the row holds, typed, chosen or set. A change of language makes
+    // the box show its chosen entry's text again when the change reaches it
+    // (once for each catalogue taken off or put on); the row then puts this
+    // back.
+    property string heldEquation: ""
+    // The language has changed since the user last turned to the box.
+    property bool languageChanged: false
 
     width: parent ? parent.width : 250
     height: 40
@@ -49,12 +56,16 @@ Rectangle {
         model: CursorMathRules.entries
 
         Component.onCompleted: contentItem.selectByMouse = true
-
-        Binding {
-            target: equation.contentItem
-            property: "placeholderText"
-            value: qsTr("Enter an Equation")
+        onEditTextChanged: {
+            if (cursorMath.languageChanged && editText === currentText && editText !== cursorMath.heldEquation) {
+                editText = cursorMath.heldEquation
+            } else if (editText !== cursorMath.heldEquation) {
+                cursorMath.heldEquation = editText
+                cursorMath.languageChanged = false
+            }
         }
+        // A choice, or the user at the list or the field, is the user's own.
+        onCurrentIndexChanged: cursorMath.languageChanged = false
 
         // The style's text field keeps its placeholder to itself: an empty
         // row shows it here.
@@ -76,15 +87,28 @@ Rectangle {
         }
     }
 
-    // A change of language makes the box show its chosen entry's text again,
-    // at the next turn of the event loop: a typed equation would be lost. The
-    // row puts back what it held.
     Connections {
         target: typeof trans !== "undefined" ? trans : null
 
         function onLanguageChanged() {
-            var kept = equation.editText
-            Qt.callLater(function() { equation.editText = kept })
+            cursorMath.languageChanged = true
+        }
+    }
+
+    Connections {
+        target: equation.popup
+
+        function onAboutToShow() {
+            cursorMath.languageChanged = false
+        }
+    }
+
+    Connections {
+        target: equation.contentItem
+
+        function onActiveFocusChanged() {
+            if (equation.contentItem.activeFocus)
+                cursorMath.languageChanged = false
         }
     }
 

@@ -1,4 +1,5 @@
 #include "EquationParser.h"
+#include "Translator.h"
 #include "VersionRequest.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 #include <QtQuickTest>
 
 // The program's identity, which the settings store of the dialogs needs, and
-// the expression evaluator that cursor math feeds and the update check's request.
+// the expression evaluator that cursor math feeds and the update check's request;
+// the program's translator for the tests that change the language, under a
+// name of their own (TessivTest's TestTranslator), so that no other test's
+// texts change.
 class Setup : public QObject {
     Q_OBJECT
 
@@ -23,6 +27,10 @@ public slots:
         QCoreApplication::setApplicationName(QStringLiteral("Tessivane"));
         qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
         qmlRegisterType<VersionRequest>("Tessiv", 1, 0, "VersionRequest");
+        qmlRegisterSingletonType<Translator>("TessivTest", 1, 0, "TestTranslator",
+                                             [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                                                 return new Translator(engine);
+                                             });
     }
 
     // The program's context properties, as started with --devel; the update

@@ -1,6 +1,8 @@
 import QtQuick 2.12
 import QtTest 1.12
+import QtQuick.Controls 2.12
 import Tessiv 1.0
+import TessivTest 1.0
 import "qrc:/qml"
 import "qrc:/qml/cursormath.js" as CursorMathRules
 
@@ -41,12 +43,46 @@ Item {
         equationString: CursorMathRules.replaceCursors(math.equationString, root.cursors)
     }
 
+    // The program's translator under the name the rows look it up by; its
+    // announcement of a change can also come before the catalogue changes.
+    QtObject {
+        id: trans
+
+        property bool relay: true
+
+        signal languageChanged()
+    }
+
+    Connections {
+        target: TestTranslator
+
+        function onLanguageChanged() {
+            if (trans.relay)
+                trans.languageChanged()
+        }
+    }
+
+    // A box as the style has it: its typed text gives way to its chosen
+    // entry's when a change of language reaches it.
+    ComboBox {
+        id: probe
+
+        editable: true
+        model: ["entry"]
+    }
+
     SignalSpy { id: xSpy; target: row; signalName: "newXValue" }
     SignalSpy { id: centreSpy; target: row; signalName: "centerCursor" }
 
     TestCase {
         name: "CursorRows"
         when: windowShown
+
+        // English again for the tests that follow, whatever a test left.
+        function cleanup() {
+            trans.relay = true
+            TestTranslator.language = "en"
+        }
 
         function test_row_shows_values() {
             compare(row.cursor_name, "Cursor 2")
@@ -85,6 +121,29 @@ Item {
             math.equation.editText = data.eq
             compare(math.equationString, data.eq)
             compare(math.resultText, data.text)
+        }
+
+        // Whichever comes first, the program's announcement or the box's
+        // own reset, the typed equation stays, and an emptied row stays empty.
+        function test_math_keeps_its_equation_over_a_change_of_language_data() {
+            return [
+                { tag: "announced after the catalogue", relay: true },
+                { tag: "announced before the catalogue", relay: false },
+            ]
+        }
+        function test_math_keeps_its_equation_over_a_change_of_language(data) {
+            trans.relay = data.relay
+            for (var eq of ["2*3k", ""]) {
+                math.equation.editText = eq
+                for (var language of ["de", "ja", "en"]) {
+                    probe.editText = "typed"
+                    if (!data.relay)
+                        trans.languageChanged()
+                    TestTranslator.language = language
+                    tryCompare(probe, "editText", "entry")
+                    compare(math.equationString, eq, language)
+                }
+            }
         }
 
         function test_math_starts_with_first_entry() {
