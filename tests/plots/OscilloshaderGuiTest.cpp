@@ -16,9 +16,12 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -325,27 +328,41 @@ TEST_F(OscilloRig, AutoSaveWritesOneFilePerCompletedSweepInsideItsFolder)
 
 /* A disk that takes nothing: the first sweep's save fails, is reported once
  * with its file and reason, leaves no file, and automatic saving switches
- * itself off for the user to switch on again. */
+ * itself off for the user to switch on again. Without root, a folder the
+ * user may not write stands for the disk. */
 TEST_F(OscilloRig, AutoSaveStopsAtItsFirstFailureAndLeavesNoFile)
 {
+    enum Place { FullDisk, ReadOnlyDisk, LockedFolder };
     const struct {
         const char* name;
-        bool readOnly;
+        Place place;
         const char* why;
-    } disks[] = {
-        {"full disk", false, "No space left on device"},
-        {"read-only disk", true, "Read-only file system"},
+    } places[] = {
+        {"full disk", FullDisk, "No space left on device"},
+        {"read-only disk", ReadOnlyDisk, "Read-only file system"},
+        {"folder not writable", LockedFolder, "Permission denied"},
     };
-    for (const auto& d : disks) {
+    int tried = 0;
+    for (const auto& d : places) {
         SmallDisk disk(64 * 1024);
-        if (!disk.mounted()) {
-            GTEST_SKIP() << qPrintable(disk.why());
+        QString folder = disk.path();
+        if (d.place == LockedFolder) {
+            if (::geteuid() == 0)
+                continue;  // root writes into any folder
+            folder = dir.filePath("locked");
+            ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+            ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (!disk.mounted()) {
+            continue;
+        } else {
+            disk.fill("fill");
+            if (d.place == ReadOnlyDisk) {
+                ASSERT_TRUE(disk.makeReadOnly());
+            }
         }
-        disk.fill("fill");
-        if (d.readOnly) {
-            ASSERT_TRUE(disk.makeReadOnly());
-        }
-        plot->setSaveEverySweepFolder(disk.path());
+        ++tried;
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        plot->setSaveEverySweepFolder(folder);
         plot->setSaveEverySweepTemplate("'sweep_'hh.mm.ss.zzz'.npy'");
         QSignalSpy stopped(plot, &Oscilloshader::autoSaveStopped);
         QSignalSpy failed(plot, &Oscilloshader::saveFailed);
@@ -360,11 +377,37 @@ TEST_F(OscilloRig, AutoSaveStopsAtItsFirstFailureAndLeavesNoFile)
         EXPECT_FALSE(plot->saveEverySweep()) << d.name;
         ASSERT_EQ(stopped.count(), 1) << d.name;
         const QString message = stopped.at(0).at(0).toString();
-        EXPECT_TRUE(message.contains(disk.filePath("sweep_"))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(QDir(folder).filePath("sweep_"))) << qPrintable(message);
         EXPECT_TRUE(message.contains(d.why)) << qPrintable(message);
         EXPECT_EQ(failed.count(), 0) << d.name;
-        EXPECT_EQ(disk.entries(), QStringList({"fill"})) << d.name;
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before) << d.name;
     }
+    if (tried == 0)
+        GTEST_SKIP() << "no small disk without root, no folder the user may not write with it";
+}
+
+/* A template whose names take all the 255 bytes a file system allows is
+ * taken, and its sweeps are saved: the template's check and the saves agree
+ * on the limit, numbered names included. */
+TEST_F(OscilloRig, AutoSaveTakesNamesUpToTheFileSystemsLimit)
+{
+    const QString longest = QStringLiteral("'%1_'hh.mm.ss.zzz'.npy'").arg(QString(238, QLatin1Char('n')));
+    ASSERT_EQ(QFile::encodeName(QTime::currentTime().toString(longest)).size(), 255);
+    plot->setSaveEverySweepFolder(dir.path());
+    plot->setSaveEverySweepTemplate(longest);
+    ASSERT_EQ(plot->saveEverySweepTemplate(), longest);
+    QSignalSpy stopped(plot, &Oscilloshader::autoSaveStopped);
+    plot->setSaveEverySweep(true);
+    int completed = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        rig.write(7 * 256);
+        ASSERT_TRUE(w.renderFrame());
+        completed += completedOne() ? 1 : 0;
+    }
+    EXPECT_GT(completed, 5);
+    EXPECT_EQ(stopped.count(), 0) << qPrintable(stopped.value(0).value(0).toString());
+    EXPECT_TRUE(plot->saveEverySweep());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), completed);
 }
 
 TEST_F(OscilloWindow, ANewSceneGraphGetsAStoreOfTheSizesInUse)
@@ -426,12 +469,10 @@ TEST_F(OscilloWindow, NothingToSaveWritesNoFile)
 }
 
 /* A queued save that fails says so with the file and the reason, and the
- * file it would have replaced stays as it was. */
+ * file it would have replaced stays as it was. Without root, a link to a
+ * device that takes nothing stands for the full disk. */
 TEST_F(OscilloWindow, AFailedSaveKeepsTheOldFileAndSaysWhy)
 {
-    SmallDisk disk(64 * 1024);
-    if (!disk.mounted())
-        GTEST_SKIP() << qPrintable(disk.why());
     plot->setSweepsize(4096);
     plot->setNsweeps(5);
     ASSERT_TRUE(w.renderFrame());
@@ -440,14 +481,28 @@ TEST_F(OscilloWindow, AFailedSaveKeepsTheOldFileAndSaysWhy)
         ASSERT_TRUE(w.renderFrame());
     }
     ASSERT_TRUE(w.renderUntil([&] { return plot->nfilled() >= 3; }));
+    const auto failsSaying = [&](const QString& path, const char* why) {
+        QSignalSpy failed(plot, &Oscilloshader::saveFailed);
+        plot->saveSweeps(QUrl::fromLocalFile(path));
+        EXPECT_TRUE(w.renderUntil([&] { return failed.count() > 0; })) << qPrintable(path);
+        const QString message = failed.value(0).value(0).toString();
+        EXPECT_TRUE(message.contains(path)) << qPrintable(message);
+        EXPECT_TRUE(message.contains(why)) << qPrintable(message);
+    };
+    QTemporaryDir dir;
+    if (QFile::exists("/dev/full")) {
+        ASSERT_TRUE(QFile::link("/dev/full", dir.filePath("sweeps.npy")));
+        failsSaying(dir.filePath("sweeps.npy"), "No space left on device");
+        EXPECT_EQ(QFileInfo(dir.filePath("sweeps.npy")).symLinkTarget(), "/dev/full");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList({"sweeps.npy"}));
+    }
+    SmallDisk disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
     const QByteArray old = disk.put("sweeps.npy", 32 * 1024);
     ASSERT_FALSE(old.isEmpty());
-    QSignalSpy failed(plot, &Oscilloshader::saveFailed);
-    plot->saveSweeps(QUrl::fromLocalFile(disk.filePath("sweeps.npy")));
-    ASSERT_TRUE(w.renderUntil([&] { return failed.count() > 0; }));
-    const QString message = failed.at(0).at(0).toString();
-    EXPECT_TRUE(message.contains(disk.filePath("sweeps.npy"))) << qPrintable(message);
-    EXPECT_TRUE(message.contains("No space left on device")) << qPrintable(message);
+    failsSaying(disk.filePath("sweeps.npy"), "No space left on device");
     EXPECT_EQ(disk.contents("sweeps.npy"), old);
     EXPECT_EQ(disk.entries(), QStringList({"sweeps.npy"}));
 }
