@@ -259,6 +259,13 @@ bool ArrayFile::openOutput()
 bool ArrayFile::openTemporary(const QString& folder)
 {
     const QByteArray where = QFile::encodeName(folder);
+    /* A name the folder cannot take fails now rather than once the whole
+     * array has been written. */
+    const long nameMax = ::pathconf(where.constData(), _PC_NAME_MAX);
+    if (nameMax > 0 && QFile::encodeName(QFileInfo(m_target).fileName()).size() > nameMax) {
+        m_openError = systemReason(ENAMETOOLONG);
+        return false;
+    }
     /* Without a name (O_TMPFILE) nothing is seen in the folder before the
      * file is whole, and nothing is left there should the program end
      * meanwhile; the name it gets at the end comes through /proc. Where the

@@ -655,7 +655,7 @@ TEST_F(ArrayFileTest, AFileOfAnotherLengthThanItsShapeNeverReplacesTheOldOne)
 
 /* A name of up to 255 bytes is one the folder takes: it saves as a new
  * file, over an old one and as a file that must be new. One byte more is
- * refused by the system, and the failure says so. */
+ * refused at the open, with the system's reason. */
 TEST_F(ArrayFileTest, EveryNameTheFolderTakesIsSaved)
 {
     const float two[2] = {1, 2};
@@ -688,8 +688,7 @@ TEST_F(ArrayFileTest, EveryNameTheFolderTakesIsSaved)
         SCOPED_TRACE(std::string("256 bytes, ") + mode.what);
         ArrayFile file(path(QString(252, QLatin1Char('n')) + QStringLiteral(".npy")), ArrayFile::Float32, {2},
                        mode.creation);
-        if (file.openWithHeader() >= 0)
-            file.writeData(two, sizeof two);
+        EXPECT_EQ(file.openWithHeader(), -1);  // before any data is written
         EXPECT_FALSE(file.finish());
         EXPECT_TRUE(file.failure().contains("File name too long")) << file.failure().toStdString();
         EXPECT_EQ(entriesOf(m_dir.path()), QStringList());
