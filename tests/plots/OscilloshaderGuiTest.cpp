@@ -236,6 +236,22 @@ protected:
         ASSERT_TRUE(w.renderFrame());
     }
 
+    /* Writes and draws frames of 7 ring frames each; gives the sweeps
+     * completed. */
+    int sweepsOver(int frames)
+    {
+        int completed = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            rig.write(7 * 256);
+            if (!w.renderFrame()) {
+                ADD_FAILURE() << "frame " << frame << " was not drawn";
+                break;
+            }
+            completed += completedOne() ? 1 : 0;
+        }
+        return completed;
+    }
+
     /* Whether the frame just drawn completed a sweep. */
     bool completedOne()
     {
@@ -299,14 +315,9 @@ TEST_F(OscilloRig, AutoSaveWritesOneFilePerCompletedSweepInsideItsFolder)
     EXPECT_TRUE(plot->saveEverySweepFolderExists());
     plot->setSaveEverySweep(true);
 
-    int completed = 0;
     ASSERT_TRUE(w.renderFrame());
     completedOne();
-    for (int frame = 0; frame < 20; ++frame) {
-        rig.write(7 * 256);
-        ASSERT_TRUE(w.renderFrame());
-        completed += completedOne() ? 1 : 0;
-    }
+    const int completed = sweepsOver(20);
     EXPECT_GT(completed, 5);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList({"auto"}));
     EXPECT_TRUE(checkedByNumpy(folder, 1000, 1, 3000, 1700, completed));
@@ -367,13 +378,7 @@ TEST_F(OscilloRig, AutoSaveStopsAtItsFirstFailureAndLeavesNoFile)
         QSignalSpy stopped(plot, &Oscilloshader::autoSaveStopped);
         QSignalSpy failed(plot, &Oscilloshader::saveFailed);
         plot->setSaveEverySweep(true);
-        int completed = 0;
-        for (int frame = 0; frame < 30; ++frame) {
-            rig.write(7 * 256);
-            ASSERT_TRUE(w.renderFrame());
-            completed += completedOne() ? 1 : 0;
-        }
-        EXPECT_GT(completed, 5) << d.name;
+        EXPECT_GT(sweepsOver(30), 5) << d.name;
         EXPECT_FALSE(plot->saveEverySweep()) << d.name;
         ASSERT_EQ(stopped.count(), 1) << d.name;
         const QString message = stopped.at(0).at(0).toString();
@@ -398,12 +403,7 @@ TEST_F(OscilloRig, AutoSaveTakesNamesUpToTheFileSystemsLimit)
     ASSERT_EQ(plot->saveEverySweepTemplate(), longest);
     QSignalSpy stopped(plot, &Oscilloshader::autoSaveStopped);
     plot->setSaveEverySweep(true);
-    int completed = 0;
-    for (int frame = 0; frame < 20; ++frame) {
-        rig.write(7 * 256);
-        ASSERT_TRUE(w.renderFrame());
-        completed += completedOne() ? 1 : 0;
-    }
+    const int completed = sweepsOver(20);
     EXPECT_GT(completed, 5);
     EXPECT_EQ(stopped.count(), 0) << qPrintable(stopped.value(0).value(0).toString());
     EXPECT_TRUE(plot->saveEverySweep());
