@@ -118,6 +118,7 @@ Tab {
                         LanguageSelector {
                             id: languageSelector
 
+                            objectName: "languageSelector"
                             Layout.preferredWidth: parent.width / 2
                         }
                     }

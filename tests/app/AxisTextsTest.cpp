@@ -127,15 +127,15 @@ TEST_F(MainView, AxisTextsStayClearOfTracesOfEachOtherAndOfTheEdges)
     // value labels take an offset beside their title; the spectrum zoomed by
     // the wheel; both panned part of a label's height, so that the labels at
     // the edges would be cut.
-    evaluate(root, QStringLiteral("oscilloview.setYWindow({ fraction: 0.1, span: 2e-9 })"));
+    eval(root, QStringLiteral("oscilloview.setYWindow({ fraction: 0.1, span: 2e-9 })"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return evaluate(root, QStringLiteral("oscilloview.yaxis.offset")).toDouble() != 0.0; }, kBound));
+        [&] { return eval(root, QStringLiteral("oscilloview.yaxis.offset")).toDouble() != 0.0; }, kBound));
     const QPointF sOrigin = spectrum->mapToScene(QPointF(0, 0));
     for (int i = 0; i < 6; ++i) {
         wheelAt(window, sOrigin + QPointF(30, spectrum->height() / 2), 120);
         wheelAt(window, sOrigin + QPointF(spectrum->width() / 2, spectrum->height() - 30), 120);
     }
-    evaluate(root, QStringLiteral("oscilloview.flicker.contentY += 7; spectroview.flicker.contentY += 7; "
+    eval(root, QStringLiteral("oscilloview.flicker.contentY += 7; spectroview.flicker.contentY += 7; "
                                   "spectroview.flicker.contentX += 13"));
     check("zoomed and panned");
 

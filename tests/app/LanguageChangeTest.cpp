@@ -117,7 +117,7 @@ TEST_F(MainView, ALanguageChangeKeepsWhatTheUserEntered)
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, kBound));
     const auto row = [&](int n, const char* what) {
-        return evaluate(main(), QStringLiteral("sidebar.cursorTab.math%1.%2").arg(n).arg(QLatin1String(what)));
+        return eval(main(), QStringLiteral("sidebar.cursorTab.math%1.%2").arg(n).arg(QLatin1String(what)));
     };
     const auto rowText = [&](int n, const char* what) { return row(n, what).toString().toStdString(); };
     // Types into a row's field as a user does: click, select all, type.
@@ -145,17 +145,17 @@ TEST_F(MainView, ALanguageChangeKeepsWhatTheUserEntered)
     choose(spectrumTab->property("paintMode").value<QObject*>(), 1);
     const auto before = controlStates(bar);
 
-    QObject* selector = evaluate(main(), QStringLiteral("sidebar.children[5].languageSelector")).value<QObject*>();
+    QObject* selector = findNamedItem(window->contentItem(), "languageSelector");
     ASSERT_TRUE(selector);
     for (int language : {2, 6, 0}) {  // Deutsch, 한국어, English
         SCOPED_TRACE(language);
-        evaluate(main(), QStringLiteral("sidebar.tab_selected = 5; sidebar.tabClicked()"));
+        eval(main(), QStringLiteral("sidebar.tab_selected = 5; sidebar.tabClicked()"));
         choose(selector, language);
         // The language change reaches every control at the next turn of the
         // event loop; then the user goes back to the cursor math.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        evaluate(main(), QStringLiteral("sidebar.tab_selected = 4; sidebar.tabClicked()"));
+        eval(main(), QStringLiteral("sidebar.tab_selected = 4; sidebar.tabClicked()"));
         QCoreApplication::processEvents();
         EXPECT_EQ(rowText(1, "equationString"), "2*3k");
         EXPECT_EQ(rowText(1, "resultText"), " = 6 k");

@@ -3,23 +3,19 @@
 // the languages they go through and the input they give as a user does.
 #include <QGuiApplication>
 #include <QPointF>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
 #include <QStringList>
-#include <QVariant>
 #include <QWheelEvent>
-
-#include <gtest/gtest.h>
 
 #include "NoUpdates.h"
 #include "ProgramRig.h"
+#include "UserRig.h"
 
 constexpr int kBound = ProgramRig::kBound;
 
-using MainView = ProgramRig;
+using MainView = UserRig;
 
 inline const QStringList kNoUpdates = noUpdates();
 
@@ -37,16 +33,6 @@ inline void choose(QObject* combo, int index)
 {
     combo->setProperty("currentIndex", index);
     QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
-}
-
-// Evaluates a script in the main view's own context, where its ids are names.
-inline QVariant evaluate(QQuickItem* root, const QString& script)
-{
-    QQmlExpression expression(qmlContext(root), root, script);
-    const QVariant value = expression.evaluate();
-    EXPECT_FALSE(expression.hasError()) << script.toStdString() << ": "
-                                        << expression.error().toString().toStdString();
-    return value;
 }
 
 // One wheel step at a point of the window, as a mouse wheel gives it.

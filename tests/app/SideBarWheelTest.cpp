@@ -61,8 +61,8 @@ TEST_F(MainView, OnlyTheShownTabTakesTheWheel)
     for (int tab : {3, 1, 4}) {
         const char* shown = names[tab - 1];
         SCOPED_TRACE(shown);
-        if (evaluate(main(), QStringLiteral("sidebar.tab_selected")).toInt() != tab)
-            evaluate(main(), QStringLiteral("sidebar.tab_selected = %1; sidebar.tabClicked()").arg(tab));
+        if (eval(main(), QStringLiteral("sidebar.tab_selected")).toInt() != tab)
+            eval(main(), QStringLiteral("sidebar.tab_selected = %1; sidebar.tabClicked()").arg(tab));
         QQuickItem* panel = panels[shown];
         ASSERT_TRUE(QTest::qWaitFor([&] { return slidIntoView(panel); }, kBound));
         for (const auto& [name, other] : panels)

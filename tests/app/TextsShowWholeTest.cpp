@@ -140,7 +140,7 @@ TEST_P(EveryTextShowsWhole, InTheTab)
         row->setProperty("cursor_visible", true);
     if (tab == 4) {
         EXPECT_EQ(rows.size(), 6u);
-        evaluate(main(), QStringLiteral("sidebar.cursorTab.math3.equation.editText = \"\""));
+        eval(main(), QStringLiteral("sidebar.cursorTab.math3.equation.editText = \"\""));
     }
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);

@@ -70,7 +70,7 @@ TEST_F(MainView, EveryTextOfTheWarningsBarShowsWhole)
     start(kNoUpdates);
     QQuickItem* bar = qobject_cast<QQuickItem*>(byId("warningsBar"));
     ASSERT_TRUE(bar);
-    evaluate(main(), QStringLiteral("warningsBar.dataloss = true; warningsBar.usb2 = true; "
+    eval(main(), QStringLiteral("warningsBar.dataloss = true; warningsBar.usb2 = true; "
                                     "warningsBar.tessivaneDialog.version = [255, 0, 0]; "
                                     "warningsBar.firmwareDialog.version = [255, 0, 0]"));
     ASSERT_EQ(bar->property("nicons").toInt(), 4);
