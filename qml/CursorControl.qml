@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "cursor.js" as CursorRules
+import "textfit.js" as TextFit
 
 // One cursor's row in the cursor tab: its values, a switch that shows it and
 // a button that brings it back to the middle of the view.
@@ -163,7 +164,7 @@ Rectangle {
             // their dense glyphs, small and turned on their side, blur into
             // a smear.
             Label {
-                readonly property bool upright: CursorRules.isCjk(resetText)
+                readonly property bool upright: TextFit.isCjk(resetText)
                 readonly property string resetText: qsTr("Reset")
 
                 anchors.centerIn: parent
