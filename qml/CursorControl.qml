@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "cursor.js" as CursorRules
+import "textfit.js" as TextFit
 
 // One cursor's row in the cursor tab: its values, a switch that shows it and
 // a button that brings it back to the middle of the view.
@@ -26,12 +27,21 @@ Rectangle {
     property color textColor: cursorSwitch.checked ? CursorRules.readableOn(cursor_color)
                                                    : cursorSwitch.palette.windowText
 
+    // The gaps of the row's right half, from its right edge: the fields'
+    // margin, between a label and its field, and clear of the reset button.
+    readonly property int fieldMargin: 5
+    readonly property int labelGap: 3
+    readonly property int buttonGap: 2
+    // The room kept for a short label, as "x:".
+    readonly property int shortLabelWidth: 14
+    // Where the labels may start: right of the reset button.
+    readonly property real labelsLeft: centerButton.x + centerButton.width + buttonGap
     // The two number fields share one width: 50 pixels, or what the widest
     // value shown with 4 significant digits and a prefix needs, or what the
     // value shown now needs, as far as the reset button and a short label
     // leave room. A text wider still is cut at its end with a mark.
     readonly property int fieldPadding: 2
-    readonly property real fieldRoom: width - 5 - (centerButton.x + centerButton.width) - 2 - 3 - 14
+    readonly property real fieldRoom: width - fieldMargin - labelsLeft - labelGap - shortLabelWidth
     readonly property real fieldWidth: Math.max(0, Math.min(fieldRoom, Math.ceil(Math.max(
         50 - 2 * fieldPadding, widestValue.advanceWidth, xField.contentWidth, yField.contentWidth)) + 2 * fieldPadding))
 
@@ -76,7 +86,7 @@ Rectangle {
 
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 5
+        anchors.margins: cursorControl.fieldMargin
         width: cursorControl.fieldWidth
         height: 25
         leftPadding: cursorControl.fieldPadding
@@ -88,11 +98,11 @@ Rectangle {
 
     Label {
         anchors.right: xField.left
-        anchors.rightMargin: 3
+        anchors.rightMargin: cursorControl.labelGap
         anchors.verticalCenter: xField.verticalCenter
         // Never under the reset button: a long label wraps between words
         // and takes a smaller font.
-        width: Math.min(implicitWidth, xField.x - 3 - (centerButton.x + centerButton.width) - 2)
+        width: Math.min(implicitWidth, xField.x - cursorControl.labelGap - cursorControl.labelsLeft)
         height: xField.height
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
@@ -109,7 +119,7 @@ Rectangle {
 
         anchors.top: xField.bottom
         anchors.right: parent.right
-        anchors.rightMargin: 5
+        anchors.rightMargin: cursorControl.fieldMargin
         width: cursorControl.fieldWidth
         height: 25
         leftPadding: cursorControl.fieldPadding
@@ -121,11 +131,11 @@ Rectangle {
 
     Label {
         anchors.right: yField.left
-        anchors.rightMargin: 3
+        anchors.rightMargin: cursorControl.labelGap
         anchors.verticalCenter: yField.verticalCenter
         // Never under the reset button: a long label wraps between words
         // and takes a smaller font.
-        width: Math.min(implicitWidth, yField.x - 3 - (centerButton.x + centerButton.width) - 2)
+        width: Math.min(implicitWidth, yField.x - cursorControl.labelGap - cursorControl.labelsLeft)
         height: yField.height
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
@@ -163,7 +173,7 @@ Rectangle {
             // their dense glyphs, small and turned on their side, blur into
             // a smear.
             Label {
-                readonly property bool upright: CursorRules.isCjk(resetText)
+                readonly property bool upright: TextFit.isCjk(resetText)
                 readonly property string resetText: qsTr("Reset")
 
                 anchors.centerIn: parent

@@ -124,6 +124,12 @@ Item {
         showWarning(qsTr("Saving failed:") + "\n" + what)
     }
 
+    // A plot's save that came while its earlier one still waited to be written.
+    function saveDropped(path) {
+        showWarning(qsTr("%1 was not saved: an earlier save was still waiting to be written. Please save again.")
+                    .arg(path))
+    }
+
     // At the end of the program: no thread may still write into a buffer
     // when the buffers go. Should one not end in time, the program ends
     // without tearing the scene down (main.cpp).
@@ -372,8 +378,7 @@ Item {
         }
 
         function onSaveDropped(path) {
-            window.showWarning(qsTr("%1 was not saved: an earlier save was still waiting to be written. Please save again.")
-                               .arg(path))
+            window.saveDropped(path)
         }
 
         function onAutoSaveStopped(message) {
@@ -395,8 +400,7 @@ Item {
         }
 
         function onSaveDropped(path) {
-            window.showWarning(qsTr("%1 was not saved: an earlier save was still waiting to be written. Please save again.")
-                               .arg(path))
+            window.saveDropped(path)
         }
     }
 

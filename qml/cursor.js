@@ -63,8 +63,3 @@ function readableOn(c) {
     var lum = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
     return 1.05 / (lum + 0.05) >= (lum + 0.05) / 0.05 ? "white" : "black"
 }
-
-// Whether a text is written in Chinese, Japanese or Korean characters.
-function isCjk(text) {
-    return /[\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uac00-\ud7af]/.test(text)
-}

@@ -10,13 +10,18 @@
 var floorPixels = 9
 var cjk = /[\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uac00-\ud7af]/
 
+// Whether a text is written in Chinese, Japanese or Korean characters.
+function isCjk(text) {
+    return cjk.test(text)
+}
+
 function pieces(text) {
     var out = []
     String(text).replace(/-/g, "-\n").split(/\s+/).forEach(function(word) {
         var parts = word.split("\u00ad")
         for (var i = 0; i < parts.length; ++i) {
             var part = parts[i] + (i < parts.length - 1 ? "-" : "")
-            if (cjk.test(part))
+            if (isCjk(part))
                 out = out.concat(part.split(""))
             else if (part !== "")
                 out.push(part)

@@ -65,8 +65,8 @@ Tab {
 
     Rectangle {
         objectName: "cursorPanel"
-        x: 50
-        width: 300
+        x: cursorTab.width
+        width: cursorTab.panelWidth
         height: parent.height
         color: cursorTab.defaultButtonColor
 

@@ -186,79 +186,10 @@ Tab {
                                 }
                             }
 
-                            ComboBox {
+                            DetectorChooser {
                                 id: srcChooserBox
 
-                                // The detectors as last listed (product and serial of each)
-                                // and the serial of the one shown. When the source lists
-                                // anew (a detector came or went, or was let go), the chooser
-                                // takes the new list and keeps showing the same detector
-                                // where it is still there, else the first one.
-                                property var entries: []
-                                property string shownSerial: ""
-                                property var source: src
-
-                                function followList() {
-                                    var listed = []
-                                    for (var i = 0; i < src.numDevices; ++i)
-                                        listed.push({ product: src.getNdevProduct(i), serial: src.getNdevSerial(i) })
-                                    var index = DataTab.chooserIndex(listed.length, function(i) {
-                                        return listed[i].serial
-                                    }, shownSerial)
-                                    // Emptied first, so that no entry is ever read beyond the list.
-                                    currentIndex = -1
-                                    model = 0
-                                    entries = listed
-                                    model = listed.length
-                                    currentIndex = index
-                                }
-
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: Math.max(40, srcChooserText.implicitHeight + 4)
-                                model: 0
-                                enabled: !src.connected
-                                displayText: ""
-                                onActivated: console.log("select " + index)
-                                onCurrentIndexChanged: shownSerial = currentIndex >= 0 ? entries[currentIndex].serial : ""
-                                onSourceChanged: followList()
-                                Component.onCompleted: followList()
-
-                                delegate: ItemDelegate {
-                                    width: srcChooserBox.popup.width
-                                    contentItem: Text {
-                                        textFormat: Text.RichText
-                                        wrapMode: Text.WordWrap
-                                        text: "<big>" + srcChooserBox.entries[index].product
-                                              + "</big ><br><small> SN: " + srcChooserBox.entries[index].serial
-                                              + "</small>"
-                                    }
-                                }
-
-                                Connections {
-                                    target: src
-
-                                    function onNumDevicesChanged() {
-                                        srcChooserBox.followList()
-                                    }
-                                }
-
-                                Text {
-                                    id: srcChooserText
-
-                                    objectName: "srcChooserText"
-                                    anchors.fill: parent
-                                    anchors.leftMargin: 5
-                                    anchors.rightMargin: srcChooserBox.indicator ? srcChooserBox.indicator.width : 0
-                                    verticalAlignment: Text.AlignVCenter
-                                    textFormat: Text.RichText
-                                    wrapMode: Text.WordWrap
-                                    font.pixelSize: 11
-                                    text: srcChooserBox.currentIndex < 0
-                                          ? "<big>" + qsTr("No devices found") + "</big>"
-                                          : "<big>" + srcChooserBox.entries[srcChooserBox.currentIndex].product
-                                            + "</big ><br> <small> SN: "
-                                            + srcChooserBox.entries[srcChooserBox.currentIndex].serial + "</small>"
-                                }
                             }
 
                             Button {

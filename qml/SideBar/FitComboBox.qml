@@ -1,7 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Window 2.12
-import "../textfit.js" as TextFit
 
 // A choice box of the side bar whose texts (some of two lines, some long in
 // a translation) show whole: the shown text and every entry of the open list
@@ -26,23 +24,14 @@ ComboBox {
             currentIndex = keptIndex
     }
 
-    contentItem: Text {
+    contentItem: FitLabel {
+        nominalFont: fitComboBox.font
         leftPadding: fitComboBox.textPadding
         rightPadding: 0
         text: fitComboBox.displayText
-        font.family: fitComboBox.font.family
-        font.pixelSize: TextFit.pixelSize(metrics, TextFit.nominalPixels(fitComboBox.font, Screen.logicalPixelDensity),
-                                          text, width - leftPadding - rightPadding)
         color: fitComboBox.palette.buttonText
         horizontalAlignment: fitComboBox.textAlignment
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
-
-        FontMetrics {
-            id: metrics
-
-            font: fitComboBox.font
-        }
     }
 
     delegate: ItemDelegate {

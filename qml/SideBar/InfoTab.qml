@@ -25,8 +25,8 @@ Tab {
 
     Rectangle {
         objectName: "infoPanel"
-        x: 50
-        width: 300
+        x: infoTab.width
+        width: infoTab.panelWidth
         height: parent.height
         color: infoTab.defaultButtonColor
 
@@ -118,6 +118,7 @@ Tab {
                         LanguageSelector {
                             id: languageSelector
 
+                            objectName: "languageSelector"
                             Layout.preferredWidth: parent.width / 2
                         }
                     }

@@ -161,8 +161,8 @@ Tab {
 
     Rectangle {
         objectName: "oscPanel"
-        x: 50
-        width: 300
+        x: oscTab.width
+        width: oscTab.panelWidth
         height: parent.height
         color: oscTab.defaultButtonColor
 

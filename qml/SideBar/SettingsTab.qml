@@ -24,8 +24,8 @@ Tab {
 
     Rectangle {
         objectName: "settingsPanel"
-        x: 50
-        width: 300
+        x: settingsTab.width
+        width: settingsTab.panelWidth
         height: parent.height
         color: settingsTab.defaultButtonColor
 

@@ -86,10 +86,10 @@ Tab {
 
     Rectangle {
         objectName: "spectrumPanel"
-        x: 50
+        x: spectrumTab.width
         y: 0
         z: spectrumTab.parent ? spectrumTab.parent.z : 0
-        width: 300
+        width: spectrumTab.panelWidth
         height: spectrumTab.height
         color: spectrumTab.defaultButtonColor
 

@@ -2,7 +2,7 @@ import QtQuick 2.12
 import ".."
 
 // One tab of the side bar: its button in the column, and (in a concrete tab)
-// its 300-pixel panel to the right of the column.
+// its panel to the right of the column.
 Item {
     id: tab
 
@@ -16,6 +16,9 @@ Item {
     property color defaultButtonColor: button_state === "Not_Selected" ? "#6666aa" : "#9999ee"
     property alias radius: tabButton.radius
     property alias button: tabButton
+    // A concrete tab's panel: this wide, right of the column of buttons,
+    // which is as wide as the tab.
+    readonly property real panelWidth: 300
 
     width: parent ? parent.width : 50
     height: parent ? parent.height : 0
@@ -24,8 +27,8 @@ Item {
     // take (its content is at an end, or needs no scrolling) ends here, never
     // scrolling another tab's panel lying under this one.
     MouseArea {
-        x: 50
-        width: 300
+        x: tab.width
+        width: tab.panelWidth
         height: tab.height
         visible: tab.options
         acceptedButtons: Qt.NoButton

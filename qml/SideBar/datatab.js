@@ -54,8 +54,6 @@ function bufferSamples(length, rate) {
     return positive(n) ? n : NaN
 }
 
-// The name of a file saved beside url, with tag ("_sync", "_trig") put before
-// the suffix of the file name; a dot in a folder name is not a suffix.
 // The path of a local file URL as the user knows it; other text as it is.
 function localPath(url) {
     var u = String(url)
@@ -68,6 +66,8 @@ function localPath(url) {
     }
 }
 
+// The name of a file saved beside url, with tag ("_sync", "_trig") put before
+// the suffix of the file name; a dot in a folder name is not a suffix.
 function besideName(url, tag) {
     var u = String(url)
     var slash = u.lastIndexOf("/")
@@ -75,18 +75,4 @@ function besideName(url, tag) {
     if (dot > slash + 1)
         return u.slice(0, dot) + tag + u.slice(dot)
     return u + tag
-}
-
-// The entry the detector chooser shows after the list was made anew (a
-// detector came or went): the detector shown before, where it is still
-// listed, else the first one; -1 for an empty list. serialAt(i) gives the
-// serial of entry i.
-function chooserIndex(count, serialAt, shownSerial) {
-    if (!(count > 0))
-        return -1
-    for (var i = 0; i < count; ++i) {
-        if (serialAt(i) === shownSerial)
-            return i
-    }
-    return 0
 }

@@ -68,7 +68,7 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location filename="../../qml/CursorMath.qml" line="+56"/>
         <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>Introducir ecuación</translation>
@@ -235,12 +235,7 @@ rectangular</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <source>No devices found</source>
-        <translation>No se encontraron dispositivos</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+41"/>
         <source>Disconnect</source>
         <translation>Desco­nectar</translation>
     </message>
@@ -393,6 +388,14 @@ submuestreo</translation>
     </message>
 </context>
 <context>
+    <name>DetectorChooser</name>
+    <message>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <source>No devices found</source>
+        <translation>No se encontraron dispositivos</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
@@ -450,7 +453,7 @@ submuestreo</translation>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Licenses</source>
         <translation>Licencias</translation>
     </message>
@@ -940,7 +943,7 @@ espectro</translation>
         <translation>Error al guardar:</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+247"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>No se guardó nada en %1: aún no hay ningún barrido completo.</translation>
     </message>

@@ -68,7 +68,7 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location filename="../../qml/CursorMath.qml" line="+56"/>
         <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>Saisir une équation</translation>
@@ -235,12 +235,7 @@ rectangulaire</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <source>No devices found</source>
-        <translation>Aucun appareil trouvé</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+41"/>
         <source>Disconnect</source>
         <translation>Décon­necter</translation>
     </message>
@@ -393,6 +388,14 @@ sous-échantillonnage</translation>
     </message>
 </context>
 <context>
+    <name>DetectorChooser</name>
+    <message>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <source>No devices found</source>
+        <translation>Aucun appareil trouvé</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
@@ -450,7 +453,7 @@ sous-échantillonnage</translation>
         <translation>La langue</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Licenses</source>
         <translation>Licences</translation>
     </message>
@@ -940,7 +943,7 @@ spectre</translation>
         <translation>Échec de l’enregistrement :</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+247"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Rien n’a été enregistré dans %1 : aucun balayage n’est encore complet.</translation>
     </message>

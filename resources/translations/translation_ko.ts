@@ -68,7 +68,7 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location filename="../../qml/CursorMath.qml" line="+56"/>
         <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>수식을 입력하세요</translation>
@@ -235,12 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <source>No devices found</source>
-        <translation>장치를 찾을 수 없음</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+41"/>
         <source>Disconnect</source>
         <translation>연결 해제</translation>
     </message>
@@ -393,6 +388,14 @@ factor</source>
     </message>
 </context>
 <context>
+    <name>DetectorChooser</name>
+    <message>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <source>No devices found</source>
+        <translation>장치를 찾을 수 없음</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
@@ -450,7 +453,7 @@ factor</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Licenses</source>
         <translation>라이선스</translation>
     </message>
@@ -940,7 +943,7 @@ spectrum</source>
         <translation>저장 실패:</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+247"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>%1에 아무것도 저장하지 않았습니다: 아직 완료된 스윕이 없습니다.</translation>
     </message>

@@ -68,7 +68,7 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location filename="../../qml/CursorMath.qml" line="+56"/>
         <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>Formule invoeren</translation>
@@ -235,12 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <source>No devices found</source>
-        <translation>Geen apparaten gevonden</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+41"/>
         <source>Disconnect</source>
         <translation>Verbreken</translation>
     </message>
@@ -393,6 +388,14 @@ factor</translation>
     </message>
 </context>
 <context>
+    <name>DetectorChooser</name>
+    <message>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <source>No devices found</source>
+        <translation>Geen apparaten gevonden</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
@@ -450,7 +453,7 @@ factor</translation>
         <translation>Taal</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Licenses</source>
         <translation>Licenties</translation>
     </message>
@@ -940,7 +943,7 @@ spectrum</translation>
         <translation>Opslaan mislukt:</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+247"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Er is niets opgeslagen in %1: er is nog geen sweep volledig.</translation>
     </message>

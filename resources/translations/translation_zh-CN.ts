@@ -68,7 +68,7 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+34"/>
+        <location filename="../../qml/CursorMath.qml" line="+56"/>
         <location line="+16"/>
         <source>Enter an Equation</source>
         <translation>输入公式</translation>
@@ -235,12 +235,7 @@ FIR</translation>
         <translation>QRD80</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <source>No devices found</source>
-        <translation>未找到设备</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+41"/>
         <source>Disconnect</source>
         <translation>断开</translation>
     </message>
@@ -393,6 +388,14 @@ factor</source>
     </message>
 </context>
 <context>
+    <name>DetectorChooser</name>
+    <message>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <source>No devices found</source>
+        <translation>未找到设备</translation>
+    </message>
+</context>
+<context>
     <name>InfoTab</name>
     <message>
         <location filename="../../qml/SideBar/InfoTab.qml" line="+15"/>
@@ -450,7 +453,7 @@ factor</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Licenses</source>
         <translation>许可证</translation>
     </message>
@@ -940,7 +943,7 @@ spectrum</source>
         <translation>保存失败：</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+247"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>未向 %1 保存任何内容：尚无完整的扫描。</translation>
     </message>

@@ -3,7 +3,6 @@
 // with every prefix: the field's content rectangle holds the first and the
 // last character, and the field stays clear of the reset button and of its
 // label. A text that cannot fit is cut at its end, with a mark.
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QRectF>
 #include <QTest>
@@ -14,44 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRig.h"
+#include "UserRig.h"
 
 namespace {
 
-constexpr int kBound = ProgramRig::kBound;
-
-class NumberFields : public ProgramRig {
+class NumberFields : public UserRig {
 protected:
-    QVariant eval(QObject* scope, const QString& expression)
-    {
-        QQmlExpression e(qmlContext(scope), scope, expression);
-        const QVariant v = e.evaluate();
-        EXPECT_FALSE(e.hasError()) << expression.toStdString() << ": " << e.error().toString().toStdString();
-        return v;
-    }
-    QQuickItem* item(QObject* scope, const QString& expression)
-    {
-        return qobject_cast<QQuickItem*>(eval(scope, expression).value<QObject*>());
-    }
-    QObject* tab(const char* id)
-    {
-        QQuickItem* bar = qobject_cast<QQuickItem*>(byId("sidebar"));
-        return eval(bar->childItems().first(), QString::fromLatin1(id)).value<QObject*>();
-    }
-
     // As the row's owner writes it: the binding that fed it is replaced.
     void set(QQuickItem* row, const char* name, double v)
     {
         eval(row, QStringLiteral("%1 = %2").arg(QLatin1String(name)).arg(v, 0, 'g', 17));
-    }
-
-    void openTab(int number)
-    {
-        QObject* bar = byId("sidebar");
-        bar->setProperty("tab_selected", number);
-        QMetaObject::invokeMethod(bar, "tabClicked");
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return std::abs(bar->property("x").toReal() - (window->width() - 350)) < 1; }, kBound));
     }
 
     // The six cursor rows and the trigger row, with their names.

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <signal.h>
 
 #include "NoUpdates.h"
@@ -136,26 +139,6 @@ bool needsX()
     return QGuiApplication::platformName() != QStringLiteral("xcb");
 }
 
-void endsCleanlyOnSignal(int number, const char* name)
-{
-    // The detector's full rate: the default emulated detector, paced.
-    Program program(QStringLiteral("signal=sine,freq=2e5,noise=8"));
-    ASSERT_TRUE(program.play());
-    ASSERT_TRUE(program.waitUntilShown(WindowPicture::showsLiveData)) << "no live data at 80 MS/s";
-    ASSERT_EQ(::kill(pid_t(program.process().processId()), number), 0);
-    const qint64 took = program.waitForEnd();
-    ASSERT_GE(took, 0) << name << " did not end the program";
-    std::printf("%s: the program ended %lld ms after the signal\n", name, static_cast<long long>(took));
-    program.expectCleanEnd(name);
-    const QString& log = program.log();
-    // Log lines from our C++ name their file and line (Qt's own libraries,
-    // built without, say "unknown:0").
-    for (const QString& line : {QStringLiteral("QuitSignals\\.cpp:[0-9]+ signal %1 received").arg(number),
-                                QStringLiteral("OVSource\\.cpp:[0-9]+ ov transfer ended"),
-                                QStringLiteral("RFFTer\\.cpp:[0-9]+ rffter stop")})
-        EXPECT_TRUE(log.contains(QRegularExpression(line))) << line.toStdString() << " not in " << log.toStdString();
-}
-
 // A sine across the oscilloscope: the samples flow.
 bool scopeShowsData(const QImage& screen, const QRect& window)
 {
@@ -164,50 +147,65 @@ bool scopeShowsData(const QImage& screen, const QRect& window)
            WindowPicture::traceHeight(screen, scope) > scope.height() / 4;
 }
 
+// One way to end the program while it acquires: a signal at the detector's
+// full rate, or closing the window at a rate so slow that a transfer takes
+// seconds to fill.
+struct EndCase {
+    const char* name;
+    int signal;  // 0: the window is closed
+    const char* emulator;
+    // What the window shows before the end is asked for; null for a rate at
+    // which no transfer ever arrives (the run would end by itself after the
+    // library's 1.5-s wait, so the end is asked as soon as the threads run).
+    bool (*shown)(const QImage&, const QRect&);
+};
+
 // At 200 kS/s a transfer of 16 packets takes 0.8 s to fill; at 1 kS/s none
-// ever arrives (the run would end by itself after the library's 1.5-s wait,
-// so the window is closed as soon as the threads run).
-void endsCleanlyOnCloseAtRate(const char* rate, bool withData)
+// ever arrives.
+const EndCase kEnds[] = {
+    {"SigtermAtFullRate", SIGTERM, "signal=sine,freq=2e5,noise=8", WindowPicture::showsLiveData},
+    {"SigintAtFullRate", SIGINT, "signal=sine,freq=2e5,noise=8", WindowPicture::showsLiveData},
+    {"ClosedAt200kSamplesPerSecond", 0, "signal=sine,freq=2e2,noise=8,rate=200000", scopeShowsData},
+    {"ClosedAt1kSamplesPerSecond", 0, "signal=sine,freq=2e2,noise=8,rate=1000", nullptr},
+};
+
+void PrintTo(const EndCase& c, std::ostream* os)
 {
-    Program program(QStringLiteral("signal=sine,freq=2e2,noise=8,rate=") + QLatin1String(rate));
-    ASSERT_TRUE(program.play());
-    if (withData) {
-        ASSERT_TRUE(program.waitUntilShown(scopeShowsData)) << "no data at " << rate << " S/s";
-    }
-    ASSERT_TRUE(runScreenGrab({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
-    const qint64 took = program.waitForEnd();
-    ASSERT_GE(took, 0) << "closing did not end the program";
-    std::printf("rate %s: the program ended %lld ms after the window was closed\n", rate,
-                static_cast<long long>(took));
-    program.expectCleanEnd(rate);
+    *os << c.name;
 }
+
+class WhilePlaying : public ::testing::TestWithParam<EndCase> {};
 
 }  // namespace
 
-TEST(ProgramEnd, SigtermWhilePlayingAtFullRate)
+TEST_P(WhilePlaying, EndsCleanly)
 {
     if (needsX())
         GTEST_SKIP() << "needs an X server";
-    endsCleanlyOnSignal(SIGTERM, "SIGTERM");
+    const EndCase& c = GetParam();
+    Program program(QString::fromLatin1(c.emulator));
+    ASSERT_TRUE(program.play());
+    if (c.shown) {
+        ASSERT_TRUE(program.waitUntilShown(c.shown)) << "no data on " << c.emulator;
+    }
+    if (c.signal)
+        ASSERT_EQ(::kill(pid_t(program.process().processId()), c.signal), 0);
+    else
+        ASSERT_TRUE(runScreenGrab({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
+    const qint64 took = program.waitForEnd();
+    ASSERT_GE(took, 0) << c.name << " did not end the program";
+    std::printf("%s: the program ended %lld ms after it was asked to\n", c.name, static_cast<long long>(took));
+    program.expectCleanEnd(c.name);
+    if (!c.signal)
+        return;
+    const QString& log = program.log();
+    // Log lines from our C++ name their file and line (Qt's own libraries,
+    // built without, say "unknown:0").
+    for (const QString& line : {QStringLiteral("QuitSignals\\.cpp:[0-9]+ signal %1 received").arg(c.signal),
+                                QStringLiteral("OVSource\\.cpp:[0-9]+ ov transfer ended"),
+                                QStringLiteral("RFFTer\\.cpp:[0-9]+ rffter stop")})
+        EXPECT_TRUE(log.contains(QRegularExpression(line))) << line.toStdString() << " not in " << log.toStdString();
 }
 
-TEST(ProgramEnd, SigintWhilePlayingAtFullRate)
-{
-    if (needsX())
-        GTEST_SKIP() << "needs an X server";
-    endsCleanlyOnSignal(SIGINT, "SIGINT");
-}
-
-TEST(ProgramEnd, ClosedWhilePlayingAt200kSamplesPerSecond)
-{
-    if (needsX())
-        GTEST_SKIP() << "needs an X server";
-    endsCleanlyOnCloseAtRate("200000", true);
-}
-
-TEST(ProgramEnd, ClosedWhilePlayingAt1kSamplesPerSecond)
-{
-    if (needsX())
-        GTEST_SKIP() << "needs an X server";
-    endsCleanlyOnCloseAtRate("1000", false);
-}
+INSTANTIATE_TEST_SUITE_P(ProgramEnd, WhilePlaying, ::testing::ValuesIn(kEnds),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });

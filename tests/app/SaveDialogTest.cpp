@@ -15,7 +15,9 @@
 #include <QWindow>
 
 #include <functional>
+#include <vector>
 
+#include "ItemTree.h"
 #include "SmallDisk.h"
 #include "UserRig.h"
 
@@ -47,14 +49,6 @@ bool isLight(QRgb p)
 bool drawn(const QImage& dialog)
 {
     return share(dialog, isBlack) < 0.2 && share(dialog, isLight) > 0.5;
-}
-
-void descendants(QQuickItem* root, QList<QQuickItem*>& out)
-{
-    for (QQuickItem* child : root->childItems()) {
-        out.append(child);
-        descendants(child, out);
-    }
 }
 
 class SaveDialog : public UserRig {
@@ -95,7 +89,7 @@ protected:
     // its file table lists.
     QStringList cutTexts(QQuickWindow* w, int* rows) const
     {
-        QList<QQuickItem*> items;
+        std::vector<QQuickItem*> items;
         descendants(w->contentItem(), items);
         QStringList cut;
         *rows = 0;

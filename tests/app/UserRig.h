@@ -3,6 +3,7 @@
 // its controls as a user drives it: clicks, typing, tabs.
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QRectF>
 #include <QTest>
 
 #include <algorithm>
@@ -26,8 +27,9 @@ protected:
         return qobject_cast<QQuickItem*>(eval(scope, expression).value<QObject*>());
     }
 
-    // Scrolls the side-bar panel that holds the item until the item is in view.
-    void bringIntoView(QQuickItem* it)
+    // Scrolls the side-bar panel that holds the item until the item is in
+    // view; gives that panel, or null for an item outside one.
+    QQuickItem* bringIntoView(QQuickItem* it)
     {
         for (QQuickItem* p = it->parentItem(); p; p = p->parentItem()) {
             if (!p->inherits("QQuickFlickable"))
@@ -37,8 +39,9 @@ protected:
             const qreal view = p->height();
             const qreal maxY = std::max(0.0, p->property("contentHeight").toReal() - view);
             p->setProperty("contentY", std::clamp(y - view / 3, 0.0, maxY));
-            break;
+            return p;
         }
+        return nullptr;
     }
 
     QPoint centreOf(QQuickItem* it) const
@@ -46,12 +49,27 @@ protected:
         return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint();
     }
 
+    // The part of the item that its panel shows, in the panel's own
+    // coordinates; empty while none of it shows or the panel still moves.
+    static QRectF shownPart(QQuickItem* it, QQuickItem* panel)
+    {
+        if (panel->property("moving").toBool())
+            return QRectF();
+        return it->mapRectToItem(panel, QRectF(0, 0, it->width(), it->height()))
+            .intersected(QRectF(0, 0, panel->width(), panel->height()));
+    }
+
+    // Clicks the item where a user sees it: inside a side-bar panel, once
+    // the panel shows it, at the middle of what it shows.
     void click(QQuickItem* it)
     {
         ASSERT_TRUE(it);
-        bringIntoView(it);
-        QTest::qWait(50);
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(it));
+        QPoint at = centreOf(it);
+        if (QQuickItem* panel = bringIntoView(it)) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !shownPart(it, panel).isEmpty(); }, kBound));
+            at = panel->mapToScene(shownPart(it, panel).center()).toPoint();
+        }
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
     }
 
     // Types a value into a number field and confirms it with Return.

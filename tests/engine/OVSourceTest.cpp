@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -459,49 +461,74 @@ TEST_F(OVSourceTest, HighSpeedDetectorDoesNotStream)
     EXPECT_TRUE(source.connected()) << "the detector still answers";
 }
 
-TEST_F(OVSourceTest, StopIsPromptAtASlowRate)
+namespace {
+
+// A configuration to stop the source in.
+struct StopCase {
+    const char* what;
+    uint32_t rate;      // the detector's samples per second
+    int downsampling;   // 0: the detector's rate as it is
+    bool afterSamples;  // stopped once samples reach the buffer, else in the run's first transfer
+};
+
+// Plays on a detector of that configuration and stops it: the milliseconds
+// from the request to the end of the run as the source thread sees it (its
+// finished signal, on that thread), which leave out the turn the test thread
+// waits for after the join on a loaded machine.
+void stopTime(const std::shared_ptr<ovusb::EmulatedBackend>& backend, const StopCase& c, double* ms)
 {
-    plug();
-    OVSource source;
-    Buffers buffers;
-    buffers.attach(source);
-    ASSERT_TRUE(source.connect(0));
-    source.setDownsampling(10000);  // 8 kS/s
-    source.startSource();
-    ASSERT_TRUE(waitFor([&] { return buffers.samples.getAbsolutePosition(0) > 0; }));
-    const auto stop = std::chrono::steady_clock::now();
-    source.stop();
-    ASSERT_TRUE(source.join(60000));
-    const auto took = std::chrono::steady_clock::now() - stop;
-    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EmulatedDeviceSpec desc = detectorSpec();
+    desc.sampleRate = c.rate;
+    auto detector = backend->plug(desc);
+    {
+        OVSource source;
+        Buffers buffers;
+        buffers.attach(source);
+        ASSERT_TRUE(source.connect(0));
+        if (c.downsampling > 0)
+            source.setDownsampling(c.downsampling);
+        std::atomic<std::chrono::steady_clock::time_point> ended{};
+        QObject::connect(&source, &QThread::finished, &source,
+                         [&] { ended = std::chrono::steady_clock::now(); }, Qt::DirectConnection);
+        source.startSource();
+        if (c.afterSamples)
+            ASSERT_TRUE(waitFor([&] { return buffers.samples.getAbsolutePosition(0) > 0; }));
+        else  // the run waits for its first transfer: stopped there
+            ASSERT_TRUE(waitFor([&] { return detector->stream().transfersFilled() > 0; }));
+        const auto stop = std::chrono::steady_clock::now();
+        source.stop();
+        ASSERT_TRUE(source.join(60000));
+        *ms = std::chrono::duration<double, std::milli>(ended.load() - stop).count();
+        EXPECT_TRUE(source.connected());
+    }
+    backend->unplug(detector);
 }
 
+}  // namespace
+
 // A detector (or the emulator) at a slow sample rate fills a transfer in
-// seconds (at 1 kS/s: 164 s): a stop must not wait for one, nor for the
-// sixteen in flight, whatever the rate.
-TEST_F(OVSourceTest, StopIsPromptAtEverySampleRate)
+// seconds (at 200 kS/s: 0.8 s, at 1 kS/s: 164 s), and a heavily downsampled
+// stream a frame of the buffer as slowly: a stop must wait for neither, nor
+// for the sixteen transfers in flight, whatever the rate. Each stop is
+// compared with one at the full rate in the same run, where nothing is slow
+// to wait for; the margin is well below the shortest of those waits.
+TEST_F(OVSourceTest, StopIsPromptInEverySlowConfiguration)
 {
-    for (uint32_t rate : {200000u, 1000u, 1u}) {
-        SCOPED_TRACE(rate);
-        EmulatedDeviceSpec desc = detectorSpec();
-        desc.sampleRate = rate;
-        auto detector = plug(desc);
-        {
-            OVSource source;
-            Buffers buffers;
-            buffers.attach(source);
-            ASSERT_TRUE(source.connect(0));
-            source.startSource();
-            // The run waits for its first transfer: stop it there.
-            ASSERT_TRUE(waitFor([&] { return detector->stream().transfersFilled() > 0; }));
-            const auto stop = std::chrono::steady_clock::now();
-            source.stop();
-            ASSERT_TRUE(source.join(60000));
-            const auto took = std::chrono::steady_clock::now() - stop;
-            EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
-            EXPECT_TRUE(source.connected());
-        }
-        backend->unplug(detector);
+    double baseline = 0;
+    ASSERT_NO_FATAL_FAILURE(stopTime(backend, {"the full rate", 80000000, 0, false}, &baseline));
+    std::printf("a stop at the full rate took %.1f ms\n", baseline);
+    const StopCase slow[] = {
+        {"8 kS/s by downsampling, once samples arrive", 80000000, 10000, true},
+        {"200 kS/s", 200000, 0, false},
+        {"1 kS/s", 1000, 0, false},
+        {"1 S/s", 1, 0, false},
+    };
+    for (const StopCase& c : slow) {
+        SCOPED_TRACE(c.what);
+        double took = 0;
+        ASSERT_NO_FATAL_FAILURE(stopTime(backend, c, &took));
+        std::printf("a stop at %s took %.1f ms\n", c.what, took);
+        EXPECT_LT(took, baseline + 500);
     }
 }
 

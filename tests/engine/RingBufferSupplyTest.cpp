@@ -223,18 +223,22 @@ TEST(RingBufferSupply, ReleaseGivesBackARunsUnfinishedFrames)
 }
 
 /* The split in whole blocks and in the tail: every length splits every
- * byte, and nothing past the length is touched. */
+ * byte value, the upper six bits dropped, and nothing past the length is
+ * touched. The values count down from 255, so that a short length has its
+ * upper bits set too, and the long ones take every value in blocks and in
+ * the tail. */
 TEST(RingBufferSupply, SplitsEveryByteOfAnyLength)
 {
+    const auto byteAt = [](int i) { return uint8_t(255 - i % 256); };
     for (int n : {0, 1, 31, 32, 33, 63, 64, 95, 10240, 10241}) {
         std::vector<uint8_t> sync(size_t(n) + 1), trig(size_t(n) + 1, 0xEE);
         for (int i = 0; i < n; ++i)
-            sync[size_t(i)] = uint8_t(i % 4);
+            sync[size_t(i)] = byteAt(i);
         sync[size_t(n)] = 0xEE;
         splitSyncTrigger(n, sync.data(), trig.data());
         for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(sync[size_t(i)], i % 4 & 1) << n << " bytes, byte " << i;
-            ASSERT_EQ(trig[size_t(i)], (i % 4) >> 1) << n << " bytes, byte " << i;
+            ASSERT_EQ(sync[size_t(i)], byteAt(i) & 1) << n << " bytes, byte " << i;
+            ASSERT_EQ(trig[size_t(i)], (byteAt(i) >> 1) & 1) << n << " bytes, byte " << i;
         }
         EXPECT_EQ(sync[size_t(n)], 0xEE) << n;
         EXPECT_EQ(trig[size_t(n)], 0xEE) << n;

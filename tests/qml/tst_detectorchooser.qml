@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.12
-import "qrc:/qml/SideBar/datatab.js" as DataTab
+import "qrc:/qml/SideBar/detectorchooser.js" as ChooserRules
 
 // Which entry the Data tab's detector chooser shows after the source has
 // listed the detectors anew.
@@ -19,7 +19,7 @@ TestCase {
     }
 
     function test_chooserIndex(data) {
-        compare(DataTab.chooserIndex(data.listed.length, function(i) { return data.listed[i] }, data.shown),
+        compare(ChooserRules.chooserIndex(data.listed.length, function(i) { return data.listed[i] }, data.shown),
                 data.index)
     }
 }

@@ -51,6 +51,6 @@ TestCase {
         ]
     }
     function test_isCjk(data) {
-        compare(CursorRules.isCjk(data.text), data.cjk)
+        compare(TextFit.isCjk(data.text), data.cjk)
     }
 }
