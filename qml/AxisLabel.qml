@@ -6,18 +6,17 @@ Text {
 
     property color normal_color: "grey"
     property color highlighted_color: "grey"
-    // The plot's background, behind the text so that no trace runs through it.
+    // The plot's background: a thin outline of it around the glyphs keeps
+    // the title readable over a trace, which still shows around and between
+    // them.
     property color backing: "transparent"
 
     textFormat: Text.RichText
     font.family: "Arial"
     font.pixelSize: 14
     color: normal_color
-
-    AxisBacking {
-        color: axisLabel.backing
-        visible: axisLabel.text !== ""
-    }
+    style: Text.Outline
+    styleColor: backing
 
     states: [
         State {
