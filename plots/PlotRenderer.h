@@ -9,6 +9,8 @@
 #include <QString>
 #include <qopengl.h>
 
+#include <optional>
+
 class QOpenGLShaderProgram;
 class QOpenGLVertexArrayObject;
 
@@ -55,7 +57,7 @@ protected:
     void applyCommonState(const CommonState& state);
     /* Whether applyCommonState() left line smoothing on (false on a software
      * rasterizer), once it has run. */
-    bool smoothLines() const { return m_softwareRaster == 0; }
+    bool smoothLines() const { return m_softwareRaster.has_value() && !*m_softwareRaster; }
 
     /* Builds program from ":/shaders/<vertexFile>" and ":/shaders/<fragmentFile>".
      * A program that does not build draws nothing; gives whether it linked. */
@@ -66,9 +68,9 @@ protected:
 
 private:
     PlotViewport m_viewport;
-    /* Whether the context draws with a software rasterizer: -1 until the
-     * first paint asks. */
-    int m_softwareRaster = -1;
+    /* Whether the context draws with a software rasterizer, once the first
+     * paint has asked. */
+    std::optional<bool> m_softwareRaster;
 };
 
 #endif // PLOTRENDERER_H
