@@ -9,6 +9,7 @@
 #include <QString>
 #include <qopengl.h>
 
+#include <algorithm>
 #include <optional>
 
 class QOpenGLShaderProgram;
@@ -58,6 +59,11 @@ protected:
     /* Whether applyCommonState() left line smoothing on (false on a software
      * rasterizer), once it has run. */
     bool smoothLines() const { return m_softwareRaster.has_value() && !*m_softwareRaster; }
+    /* The grey of traces that add up with blending that ignores coverage: a
+     * smoothed line is about two pixels wide, an aliased one (software
+     * rasterizers) one, which gets twice the grey so that the trace looks as
+     * bright. */
+    float lineGrey(float grey) const { return smoothLines() ? grey : std::min(1.0f, 2.0f * grey); }
 
     /* Builds program from ":/shaders/<vertexFile>" and ":/shaders/<fragmentFile>".
      * A program that does not build draws nothing; gives whether it linked. */
