@@ -10,6 +10,11 @@ Text {
     // the title readable over a trace, which still shows around and between
     // them.
     property color backing: "transparent"
+    // Where its glyphs reach, from its top: a CJK fallback font gives the
+    // line more room above and below them than the glyphs use, and tick
+    // labels may take that room.
+    readonly property real inkTop: baselineOffset + ink.tightBoundingRect.y
+    readonly property real inkBottom: inkTop + ink.tightBoundingRect.height
 
     textFormat: Text.RichText
     font.family: "Arial"
@@ -17,6 +22,13 @@ Text {
     color: normal_color
     style: Text.Outline
     styleColor: backing
+
+    TextMetrics {
+        id: ink
+
+        font: axisLabel.font
+        text: axisLabel.text
+    }
 
     states: [
         State {

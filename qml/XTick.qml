@@ -36,7 +36,8 @@ Column {
         styleColor: tick.parent ? tick.parent.backing : "transparent"
         x: isNaN(shift) ? 0 : shift
         // Hidden, it keeps its room: the column keeps its width and place.
+        // A number's glyphs end at the baseline.
         opacity: !tick.parent || (!isNaN(shift) && tick.parent.showsLabel(tick.x + x, tick.x + x + width,
-                                                                          tick.y + y + height)) ? 1 : 0
+                                                                          tick.y + y + baselineOffset)) ? 1 : 0
     }
 }

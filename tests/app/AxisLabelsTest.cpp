@@ -13,6 +13,7 @@
 
 #include "PnpWindow.h"
 #include "ProgramRig.h"
+#include "TextInk.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void titlesUnder(QQuickItem* root, QQuickItem* view, std::vector<QRectF>& out)
 {
     for (QQuickItem* child : root->childItems()) {
         if (isTitle(child))
-            out.push_back(child->mapRectToItem(view, QRectF(0, 0, child->width(), child->height())));
+            out.push_back(inkOf(child, view));
         titlesUnder(child, view, out);
     }
 }
@@ -42,7 +43,7 @@ bool overlaps(const QRectF& a, const QRectF& b)
 
 struct Tick {
     std::string text;
-    QRectF box;  // the label in the view's coordinates
+    QRectF ink;  // the label's glyphs in the view's coordinates
     bool shown;
 };
 
@@ -61,8 +62,7 @@ std::vector<Tick> ticksWithin(QQuickItem* view, QQuickItem* axis)
         if (at < low || at > high)
             continue;
         QQuickItem* label = tick->property("label").value<QQuickItem*>();
-        ticks.push_back({label->property("text").toString().toStdString(),
-                         label->mapRectToItem(view, QRectF(0, 0, label->width(), label->height())),
+        ticks.push_back({label->property("text").toString().toStdString(), inkOf(label, view),
                          label->opacity() > 0.5});
     }
     return ticks;
@@ -81,7 +81,7 @@ std::vector<std::string> faults(QQuickItem* view, const char* axisName)
     for (const Tick& t : ticks)
         if (t.shown) {
             ++shown;
-            taken.push_back(t.box);
+            taken.push_back(t.ink);
         }
     std::vector<std::string> found;
     if (ticks.size() >= 2 && shown < 2)
@@ -92,7 +92,7 @@ std::vector<std::string> faults(QQuickItem* view, const char* axisName)
             continue;
         bool covered = false;
         for (const QRectF& box : taken)
-            covered = covered || overlaps(box, t.box);
+            covered = covered || overlaps(box, t.ink);
         if (!covered)
             found.push_back(std::string(axisName) + ": " + t.text + " dropped, nothing there");
     }
@@ -116,7 +116,7 @@ TEST_F(AxisLabels, EachAxisKeepsTheLabelsThatFit)
         const QSize size = PnpWindow::initialGeometry(screen).size();
         window->resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return views[1]->width() == size.width(); }, kBound));
-        for (const char* language : {"en", "de", "ja"}) {
+        for (const char* language : {"en", "de", "ja", "zh-CN"}) {
             translator->setLanguage(QString::fromLatin1(language));
             // Laid out as drawn.
             window->grabWindow();
