@@ -36,6 +36,7 @@
 
 #include "ItemTree.h"
 #include "ProgramRig.h"
+#include "TextInk.h"
 
 namespace {
 
@@ -1025,9 +1026,9 @@ bool isAxisText(const QQuickItem* item)
 }
 
 // The axis texts of a plot view that are not clear: outside the view,
-// a value label in the row of the other axis's labels, over another text, or
-// without an outline in the plot's opaque background around its glyphs.
-// Counts the texts shown.
+// a value label in the row of the other axis's labels, with its glyphs over
+// another text's, or without an outline in the plot's opaque background
+// around its glyphs. Counts the texts shown.
 std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
 {
     view->window()->grabWindow();
@@ -1052,8 +1053,9 @@ std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
         if (type.startsWith(QLatin1String("YTick")) || type.startsWith(QLatin1String("YLogTick")))
             if (box.bottom() > xLine + 1)
                 fault += " among the other axis's labels";
-        for (const auto& [other, otherBox] : drawn) {
-            const QRectF common = otherBox.intersected(box);
+        const QRectF ink = inkOf(item, view);
+        for (const auto& [other, otherInk] : drawn) {
+            const QRectF common = otherInk.intersected(ink);
             if (common.width() > 1 && common.height() > 1)
                 fault += " over " + other;
         }
@@ -1061,7 +1063,7 @@ std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
                               item->property("styleColor").value<QColor>() == backing && backing.alpha() == 255;
         if (!outlined)
             fault += " without its outline";
-        drawn.emplace_back(text, box);
+        drawn.emplace_back(text, ink);
         if (!fault.empty())
             unclear.push_back(text + ":" + fault);
     }
