@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>使用されません: このテンプレートではファイル名が空になります。ファイル名は引き続き下の例のとおりです。</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>ファイル名テンプレート</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>例: </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>保存先</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>このフォルダーは存在しないため、ここには自動保存できません。フォルダーを選ぶか作成してください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>自動保存フォルダを選択</translation>
     </message>
