@@ -81,7 +81,7 @@
     <message>
         <location line="+37"/>
         <source>Invalid Equation</source>
-        <translation>無効な数式</translation>
+        <translation>無効な式</translation>
     </message>
 </context>
 <context>
@@ -262,7 +262,7 @@ FIR</translation>
     <message>
         <location line="+13"/>
         <source>Anti-alias filter</source>
-        <translation>アンチエイリアスフィルター</translation>
+        <translation>アンチエイリアス</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -290,8 +290,8 @@ FIR</translation>
         <location line="+12"/>
         <source>Samplerate
 (Hz)</source>
-        <translation>サンプルレート
-(Hz)</translation>
+        <translation>サンプル
+レート (Hz)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -465,7 +465,7 @@ factor</source>
     <message>
         <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>
         <source>Photodiode</source>
-        <translation>フォトダイオード</translation>
+        <translation>受光素子</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -839,7 +839,7 @@ spectrum</source>
         <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
-        <translation>ウォーターフォール表示の
+        <translation>ウォーターフォールの
  スペクトル数</translation>
     </message>
     <message>
@@ -899,7 +899,7 @@ spectrum</source>
     <message>
         <location line="+19"/>
         <source>Waterfall plot</source>
-        <translation>ウォーターフォール表示</translation>
+        <translation>ウォーターフォール</translation>
     </message>
     <message>
         <location line="+15"/>
