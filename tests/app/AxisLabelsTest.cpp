@@ -1,8 +1,11 @@
 // The tick labels both plot views keep, in windows as large as the program
-// opens on common screens and in languages whose titles differ in size: each
+// opens on common screens and in languages whose titles differ in size, as
+// loaded and zoomed in until the labels take an offset: each
 // axis labels at least two ticks wherever its spacing puts two within it,
 // and a label is dropped only where it would lie over a title or another
 // label.
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QTest>
 
@@ -111,24 +114,41 @@ TEST_F(AxisLabels, EachAxisKeepsTheLabelsThatFit)
     QQuickItem* views[] = {qobject_cast<QQuickItem*>(byId("oscilloview")),
                            qobject_cast<QQuickItem*>(byId("spectroview"))};
     ASSERT_TRUE(views[0] && views[1]);
+    // As loaded, and zoomed in so far that the frequency axis and the
+    // oscilloscope's value axis split an offset off their labels.
+    const struct {
+        const char* name;
+        const char* window;
+        double dx;
+    } zooms[] = {
+        {"loaded", "spectroview.setXWindow({ fraction: 0.5, span: 1 }); oscilloview.resetZoom()", 1},
+        {"zoomed", "spectroview.setXWindow({ fraction: 0.37, span: 0.0004 }); "
+                   "oscilloview.setYWindow({ fraction: 0.1, span: 2e-9 })", 0.0004},
+    };
     const QSize screens[] = {{1920, 1080}, {1280, 720}, {1024, 768}};
     for (const QSize& screen : screens) {
         const QSize size = PnpWindow::initialGeometry(screen).size();
         window->resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return views[1]->width() == size.width(); }, kBound));
-        for (const char* language : {"en", "de", "ja", "zh-CN"}) {
-            translator->setLanguage(QString::fromLatin1(language));
-            // Laid out as drawn.
-            window->grabWindow();
-            for (QQuickItem* view : views)
-                for (const char* axis : {"xaxis", "yaxis"}) {
-                    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + ", " +
-                                 language + (view == views[0] ? ", oscilloscope " : ", spectrum ") + axis);
-                    EXPECT_EQ(faults(view, axis), std::vector<std::string>());
-                }
+        for (const auto& zoom : zooms) {
+            QQmlExpression(qmlContext(main()), main(), QString::fromLatin1(zoom.window)).evaluate();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return spectrum()->property("dx").toDouble() == zoom.dx; }, kBound));
+            for (const char* language : {"en", "de", "ja", "zh-CN"}) {
+                translator->setLanguage(QString::fromLatin1(language));
+                // Laid out as drawn.
+                window->grabWindow();
+                for (QQuickItem* view : views)
+                    for (const char* axis : {"xaxis", "yaxis"}) {
+                        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + ", " +
+                                     zoom.name + ", " + language +
+                                     (view == views[0] ? ", oscilloscope " : ", spectrum ") + axis);
+                        EXPECT_EQ(faults(view, axis), std::vector<std::string>());
+                    }
+            }
+            window->grabWindow().save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/axis-labels-%1-%2.png")
+                                          .arg(size.width())
+                                          .arg(QLatin1String(zoom.name)));
         }
-        window->grabWindow().save(
-            QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/axis-labels-%1.png").arg(size.width()));
     }
     translator->setLanguage(QStringLiteral("en"));
 }
