@@ -20,15 +20,15 @@ TextField {
 
     signal newValue(real newvalue)
 
-    // Return sends both accepted and editingFinished; the typed text counts
-    // once, and a field only passed through (focus in, focus out) reports
-    // nothing, so its rounded display never replaces the value.
     // A value that cannot be computed (a length in seconds at a rate of 0)
     // shows as an empty field, not as "Infinity" or "NaN".
     function shown(v) {
         return isFinite(v) ? Utils.fieldtext(v) : ""
     }
 
+    // Return sends both accepted and editingFinished; the typed text counts
+    // once, and a field only passed through (focus in, focus out) reports
+    // nothing, so its rounded display never replaces the value.
     function finishEdit() {
         if (!edited)
             return
