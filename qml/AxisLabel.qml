@@ -23,11 +23,12 @@ Text {
     style: Text.Outline
     styleColor: backing
 
+    // The text without its markup (a superscript's tags).
     TextMetrics {
         id: ink
 
         font: axisLabel.font
-        text: axisLabel.text
+        text: axisLabel.text.replace(/<[^>]*>/g, "")
     }
 
     states: [
