@@ -195,7 +195,12 @@ void OscilloshaderRenderer::drawSweeps()
     m_program->bind();
     m_program->setUniformValue(m_matrixLocation, m_view.samples2verts());
     m_program->setUniformValue(m_skipLocation, skip);
-    m_program->setUniformValue(m_colorLocation, m_view.color(m_paintMode, m_persist));
+    QVector4D color = m_view.color(m_paintMode, m_persist);
+    if (m_paintMode == SweepView::LineStrip && m_persist > 1) {
+        const float g = lineGrey(color.x());
+        color = QVector4D(g, g, g, 1.0f);
+    }
+    m_program->setUniformValue(m_colorLocation, color);
     glBlendFunc(GL_ONE, GL_ONE);
     if (mode == GL_POINTS)
         glPointSize(m_view.pointSize(m_paintMode));

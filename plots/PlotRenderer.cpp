@@ -24,14 +24,14 @@ void PlotRenderer::applyCommonState(const CommonState& s)
     QOpenGLFunctions* f = context->functions();
     const PlotViewport& v = m_viewport;
     f->glViewport(v.x, v.y, v.width, v.height);
-    if (m_softwareRaster < 0)
+    if (!m_softwareRaster)
         m_softwareRaster =
-            isSoftwareRasterizer(QByteArray(reinterpret_cast<const char*>(f->glGetString(GL_RENDERER)))) ? 1 : 0;
+            isSoftwareRasterizer(QByteArray(reinterpret_cast<const char*>(f->glGetString(GL_RENDERER))));
     f->glEnable(GL_MULTISAMPLE);
     /* On a software rasterizer smoothed lines would not keep up with the
      * redraw tick: a trace of 5 sweeps, or a data trace of a million
      * samples, takes a large part of a second per frame. */
-    if (m_softwareRaster)
+    if (*m_softwareRaster)
         f->glDisable(GL_LINE_SMOOTH);
     else
         f->glEnable(GL_LINE_SMOOTH);

@@ -9,6 +9,9 @@
 #include <QString>
 #include <qopengl.h>
 
+#include <algorithm>
+#include <optional>
+
 class QOpenGLShaderProgram;
 class QOpenGLVertexArrayObject;
 
@@ -55,7 +58,12 @@ protected:
     void applyCommonState(const CommonState& state);
     /* Whether applyCommonState() left line smoothing on (false on a software
      * rasterizer), once it has run. */
-    bool smoothLines() const { return m_softwareRaster == 0; }
+    bool smoothLines() const { return m_softwareRaster.has_value() && !*m_softwareRaster; }
+    /* The grey of traces that add up with blending that ignores coverage: a
+     * smoothed line is about two pixels wide, an aliased one (software
+     * rasterizers) one, which gets twice the grey so that the trace looks as
+     * bright. */
+    float lineGrey(float grey) const { return smoothLines() ? grey : std::min(1.0f, 2.0f * grey); }
 
     /* Builds program from ":/shaders/<vertexFile>" and ":/shaders/<fragmentFile>".
      * A program that does not build draws nothing; gives whether it linked. */
@@ -66,9 +74,9 @@ protected:
 
 private:
     PlotViewport m_viewport;
-    /* Whether the context draws with a software rasterizer: -1 until the
-     * first paint asks. */
-    int m_softwareRaster = -1;
+    /* Whether the context draws with a software rasterizer, once the first
+     * paint has asked. */
+    std::optional<bool> m_softwareRaster;
 };
 
 #endif // PLOTRENDERER_H

@@ -366,13 +366,7 @@ void SpectroshaderRenderer::drawTrace()
     }
     if (rows > 1) {
         if (m_paintMode == kLineStrip) {
-            auto g = GLfloat(SpectrumShading::traceGrey(rows, m_binsPerPixel, skip));
-            /* Added up with blending that ignores coverage, a smoothed line
-             * is about two pixels wide; an aliased one (software
-             * rasterizers) is one, and would show the trace at half its
-             * brightness. */
-            if (!smoothLines())
-                g = std::min(1.0f, g * 2.0f);
+            const GLfloat g = lineGrey(GLfloat(SpectrumShading::traceGrey(rows, m_binsPerPixel, skip)));
             m_traceProgram->setUniformValue(colorLocation, g, g, g, 1.0f);
         }
         for (int k = rows - 1; k >= 1; --k)

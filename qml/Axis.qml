@@ -31,8 +31,9 @@ Item {
     property color col: normal_color
     property color normal_color: "#80ffffff"
     property color highlighted_color: "white"
-    // Drawn behind each tick label, so that no trace runs through it: the
-    // plot's own background.
+    // The plot's own background: a thin outline of it around each tick
+    // label keeps the label readable over a trace, which still shows around
+    // and between the glyphs.
     property color backing: "transparent"
     // Where tick labels show: whole between labelLow and labelHigh along the
     // axis (item coordinates: x, or y from the top), so that none is cut by
@@ -40,7 +41,9 @@ Item {
     // each box in avoid, a list of { low, high, reach }: a label overlapping
     // low ... high along the axis must stay within reach pixels of the
     // axis's item (left of a vertical axis, below a horizontal one). A tick
-    // outside keeps its mark and hides its label.
+    // within the band whose label would reach past its end has the label
+    // moved inside; a tick outside the band, or a label over a box, keeps
+    // its mark and hides its label.
     property real labelLow: -Infinity
     property real labelHigh: Infinity
     property var avoid: []
@@ -51,6 +54,13 @@ Item {
 
     function data2px(d) {
         return (d - d0) * dpx / ddata + px0
+    }
+
+    // How far a label spanning low ... high along the axis, centred on its
+    // tick, moves to lie whole within the band; NaN when its tick lies
+    // outside the band or the label is longer than the band.
+    function labelShift(low, high) {
+        return AxisMath.labelShift(low, high, labelLow, labelHigh)
     }
 
     function showsLabel(low, high, reach) {

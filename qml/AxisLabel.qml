@@ -6,17 +6,29 @@ Text {
 
     property color normal_color: "grey"
     property color highlighted_color: "grey"
-    // The plot's background, behind the text so that no trace runs through it.
+    // The plot's background: a thin outline of it around the glyphs keeps
+    // the title readable over a trace, which still shows around and between
+    // them.
     property color backing: "transparent"
+    // Where its glyphs reach, from its top: a CJK fallback font gives the
+    // line more room above and below them than the glyphs use, and tick
+    // labels may take that room.
+    readonly property real inkTop: baselineOffset + ink.tightBoundingRect.y
+    readonly property real inkBottom: inkTop + ink.tightBoundingRect.height
 
     textFormat: Text.RichText
     font.family: "Arial"
     font.pixelSize: 14
     color: normal_color
+    style: Text.Outline
+    styleColor: backing
 
-    AxisBacking {
-        color: axisLabel.backing
-        visible: axisLabel.text !== ""
+    // The text without its markup (a superscript's tags).
+    TextMetrics {
+        id: ink
+
+        font: axisLabel.font
+        text: axisLabel.text.replace(/<[^>]*>/g, "")
     }
 
     states: [

@@ -20,6 +20,12 @@ TextField {
 
     signal newValue(real newvalue)
 
+    // A value that cannot be computed (a length in seconds at a rate of 0)
+    // shows as an empty field, not as "Infinity" or "NaN".
+    function shown(v) {
+        return isFinite(v) ? Utils.fieldtext(v) : ""
+    }
+
     // Return sends both accepted and editingFinished; the typed text counts
     // once, and a field only passed through (focus in, focus out) reports
     // nothing, so its rounded display never replaces the value.
@@ -32,7 +38,7 @@ TextField {
             newValue(v)
     }
 
-    text: Utils.fieldtext(rvalue)
+    text: shown(rvalue)
     selectByMouse: true
     validator: RegExpValidator { regExp: prefixTextField.regex }
     color: cut ? "transparent" : palette.text
@@ -44,7 +50,7 @@ TextField {
     // kept its value.
     onAccepted: {
         finishEdit()
-        text = Qt.binding(function() { return Utils.fieldtext(rvalue) })
+        text = Qt.binding(function() { return shown(rvalue) })
     }
 
     Text {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQml 2.15
 import QtQuick.Controls 1.4 as Controls1
 import QtQuick.Controls.Material 2.1
 import QtQuick.Layouts 1.12
@@ -154,13 +155,43 @@ Item {
     MultiReadBuffer {
         id: buff
 
-        property real max: src.max === undefined ? 1 : src.max
-        property real min: src.min === undefined ? 0 : src.min
+        // The range of the samples it holds: the source's, until a detector
+        // goes. Its samples stay in the buffer and on the plots, at their
+        // own scale, until another detector connects.
+        property real max: 1
+        property real min: 0
+        property bool detectorGone: false
 
         npointers: 4
         size: 10 * 1024 * 1024
         dtype: datam.dtype
         onDatalossCountChanged: warningsBar.dataloss = datalossCount > 0
+    }
+
+    Binding {
+        target: buff
+        property: "max"
+        value: src.max === undefined ? 1 : src.max
+        when: !buff.detectorGone
+        restoreMode: Binding.RestoreNone
+    }
+
+    Binding {
+        target: buff
+        property: "min"
+        value: src.min === undefined ? 0 : src.min
+        when: !buff.detectorGone
+        restoreMode: Binding.RestoreNone
+    }
+
+    // Told before the source's range changes, so the range kept is the
+    // detector's.
+    Connections {
+        target: src
+
+        function onConnectedChanged() {
+            buff.detectorGone = src.connected !== true
+        }
     }
 
     MultiReadBuffer {

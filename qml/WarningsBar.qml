@@ -139,7 +139,9 @@ Item {
                     anchors.rightMargin: 3
                     text: buff.datalossCount
                     font.pixelSize: 9
-                    color: "#c17d00"
+                    // Dark enough to read (4.5 : 1 or better) on the icon's
+                    // fill, hovered or pressed, and on the orange triangle.
+                    color: "#4a2800"
                 }
             }
 

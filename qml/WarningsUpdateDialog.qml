@@ -39,6 +39,11 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        // At their own widths on the right: stretched across the box, the
+        // buttons fall back to their own widths on the left once the
+        // language changes.
+        alignment: Qt.AlignRight
+
         Button {
             text: qsTr("Download")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole

@@ -26,12 +26,18 @@ Column {
     Text {
         id: label
 
+        // Moved along the axis, at most half its width, to show whole at
+        // the view's edges; NaN where it cannot.
+        readonly property real shift: tick.parent ? tick.parent.labelShift(tick.x, tick.x + width) : 0
+
         text: AxisMath.xTickText(tick.loc, tick.offset, tick.exp, tick.decimals)
         color: tick.parent ? tick.parent.col : "white"
-        anchors.horizontalCenter: parent.horizontalCenter
+        style: Text.Outline
+        styleColor: tick.parent ? tick.parent.backing : "transparent"
+        x: isNaN(shift) ? 0 : shift
         // Hidden, it keeps its room: the column keeps its width and place.
-        opacity: !tick.parent || tick.parent.showsLabel(tick.x, tick.x + tick.width, tick.y + tick.height) ? 1 : 0
-
-        AxisBacking { color: tick.parent ? tick.parent.backing : "transparent" }
+        // A number's glyphs end at the baseline.
+        opacity: !tick.parent || (!isNaN(shift) && tick.parent.showsLabel(tick.x + x, tick.x + x + width,
+                                                                          tick.y + y + baselineOffset)) ? 1 : 0
     }
 }

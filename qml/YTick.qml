@@ -20,13 +20,18 @@ Row {
     Text {
         id: label
 
+        // Moved along the axis, at most half its height, to show whole at
+        // the view's edges; NaN where it cannot.
+        readonly property real shift: tick.parent ? tick.parent.labelShift(tick.y, tick.y + height) : 0
+
         text: AxisMath.yTickText(tick.loc, tick.offset, tick.exp, tick.decimals)
         color: tick.parent ? tick.parent.col : "white"
-        anchors.verticalCenter: parent.verticalCenter
+        style: Text.Outline
+        styleColor: tick.parent ? tick.parent.backing : "transparent"
+        y: (tick.height - height) / 2 + (isNaN(shift) ? 0 : shift)
         // Hidden, it keeps its room: the mark stays at the line.
-        opacity: !tick.parent || tick.parent.showsLabel(tick.y, tick.y + tick.height, -tick.x) ? 1 : 0
-
-        AxisBacking { color: tick.parent ? tick.parent.backing : "transparent" }
+        opacity: !tick.parent || (!isNaN(shift) && tick.parent.showsLabel(tick.y + y, tick.y + y + height,
+                                                                          -tick.x)) ? 1 : 0
     }
 
     Rectangle {

@@ -166,31 +166,44 @@ function offsetText(offset, precision, units) {
     return (offset > 0 ? "+" : "-") + magnitude + " " + prefixLetter(e) + units
 }
 
+// The shift along an axis that brings a label spanning low ... high (centred
+// on its tick) whole into the band bandLow ... bandHigh: 0 when it lies
+// inside, at most half its length otherwise; NaN when the tick itself lies
+// outside the band or the label does not fit in it.
+function labelShift(low, high, bandLow, bandHigh) {
+    var centre = (low + high) / 2
+    if (!(centre >= bandLow && centre <= bandHigh) || high - low > bandHigh - bandLow)
+        return NaN
+    if (low < bandLow)
+        return bandLow - low
+    if (high > bandHigh)
+        return bandHigh - high
+    return 0
+}
+
 // The room a title turned by -90 degrees about its centre (a vertical axis's
 // title, left of its tick labels) leaves those labels, as an entry of the
-// axis's avoid list: along the axis, its extent with a margin (item y plus
-// top, the axis's own offset); across, the labels reach from the axis's x
-// to the title's right edge and a margin. Null for an empty title.
+// axis's avoid list: along the axis, its extent (item y plus top, the axis's
+// own offset); across, the labels reach from the axis's x to the right edge
+// of the title's glyphs (the bottom of its line before the turn). A label may
+// touch the title, not overlap it. Null for an empty title.
 function sideTitleBox(label, top, axisX) {
     if (!label || label.text === "" || !(label.width > 0))
         return null
     var cx = label.x + label.width / 2
     var cy = label.y + label.height / 2 + top
-    return { low: cy - label.width / 2 - titleMargin, high: cy + label.width / 2 + titleMargin,
-             reach: axisX - (cx + label.height / 2) - titleMargin }
+    return { low: cy - label.width / 2, high: cy + label.width / 2,
+             reach: axisX - (cx - label.height / 2 + label.inkBottom) }
 }
 
 // The same for a title below a horizontal axis's labels: along the axis its
 // extent (item x plus left, the axis's own offset), across from the axis's
-// y down to the title's top and a margin.
+// y down to the top of the title's glyphs.
 function bottomTitleBox(label, left, axisY) {
     if (!label || label.text === "" || !(label.width > 0))
         return null
-    return { low: label.x + left - titleMargin, high: label.x + label.width + left + titleMargin,
-             reach: label.y - axisY - titleMargin }
+    return { low: label.x + left, high: label.x + label.width + left, reach: label.y + label.inkTop - axisY }
 }
-
-var titleMargin = 3
 
 // The boxes that are there, of those given.
 function boxes(list) {

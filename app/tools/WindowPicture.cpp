@@ -16,9 +16,13 @@ int count(const QImage& image, const QRect& area, bool (*pred)(QRgb))
     return n;
 }
 
+// The plots' ground: the oscilloscope's grey 26, the spectrum's black and
+// its dim waterfall. Everything brighter is a trace.
+constexpr int kBrightestGround = 45;
+
 bool isPlotGround(QRgb p)
 {
-    return qGray(p) < 50;
+    return qGray(p) <= kBrightestGround;
 }
 
 bool isTabButton(QRgb p)
@@ -30,24 +34,26 @@ bool isTabButton(QRgb p)
 
 Areas areasOf(const QRect& window)
 {
-    // Left of the side bar, whether a tab's panel is open or not (the
-    // panel and its buttons take up to 400 px at the right): the
+    // Left of the side bar, whether a tab's panel is open or not: the
     // oscilloscope above the split in the middle, the spectrum's trace in
     // the band below the top of its view. Both keep clear of the axes,
-    // their labels and buttons (the left 110 px, the bottom 80 px) and of
-    // the warnings along the top. The tab buttons stand at the window's
-    // right edge, or left of an open panel.
+    // their labels and buttons, and of the warnings along the top. The tab
+    // buttons stand at the window's right edge, or left of an open panel.
     Areas areas;
-    const int plotWidth = std::max(50, window.width() - 110 - 400);
-    areas.scope = QRect(window.x() + 110, window.y() + 60, plotWidth, window.height() / 2 - 140);
-    areas.spectrum = QRect(window.x() + 110, window.y() + window.height() / 2 + 100, plotWidth, window.height() / 4);
-    areas.buttons = QRect(window.right() - 400, window.y(), 400, 350);
+    const int plotWidth = std::max(50, window.width() - Layout::kLeftOfPlots - Layout::kRightOfPlots);
+    const int split = window.height() / 2;
+    areas.scope = QRect(window.x() + Layout::kLeftOfPlots, window.y() + Layout::kAboveScope, plotWidth,
+                        split - Layout::kAboveScope - Layout::kBelowScope);
+    areas.spectrum = QRect(window.x() + Layout::kLeftOfPlots, window.y() + split + Layout::kAboveSpectrumTrace,
+                           plotWidth, window.height() / 4);
+    areas.buttons = QRect(window.x() + window.width() - Layout::kRightOfPlots, window.y(), Layout::kRightOfPlots,
+                          Layout::kTabButtonsHeight);
     return areas;
 }
 
 bool isTrace(QRgb p)
 {
-    return qGray(p) > 45;
+    return !isPlotGround(p);
 }
 
 int litColumns(const QImage& screen, const QRect& area)

@@ -17,6 +17,7 @@ GroupBox {
     property alias exampleText: exampleText
     property alias templateRefusal: templateRefusal
     property alias folderField: folderField
+    property alias folderRefusal: folderRefusal
     property alias browseButton: browseButton
     property alias folderDialog: folderDialog
 
@@ -100,14 +101,18 @@ GroupBox {
             text: autoSaveViewForm.refusal(templateField.text)
         }
 
+        // No wider than the box: a long name is shortened in its middle,
+        // keeping its start and its suffix.
         Text {
             id: exampleText
 
             Layout.columnSpan: 2
             Layout.alignment: Qt.AlignRight
+            Layout.maximumWidth: grid.width
             Layout.topMargin: -3
             color: "#595959"
             font.pointSize: 8
+            elide: Text.ElideMiddle
             text: qsTr("eg. ") + (autoSaveViewForm.shader ? autoSaveViewForm.shader.saveEverySweepEg : "")
         }
 
@@ -137,6 +142,21 @@ GroupBox {
             font.pixelSize: height / 2
             text: "\uf07c"
             onClicked: autoSaveViewForm.chooseFolder()
+        }
+
+        // Why the folder field is red.
+        Label {
+            id: folderRefusal
+
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: text !== ""
+            color: "#b00000"
+            font.pointSize: 8
+            wrapMode: Text.WordWrap
+            text: autoSaveViewForm.shader && !autoSaveViewForm.shader.saveEverySweepFolderExists
+                  ? qsTr("This folder does not exist, so auto-save cannot save here. Choose or create a folder.")
+                  : ""
         }
     }
 

@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>Nicht verwendet: Diese Vorlage ergibt einen leeren Dateinamen. Dateien werden weiter wie unten benannt.</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Dateinamen-Vorlage</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>z. B. </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>Speicherort</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>Dieser Ordner existiert nicht, daher kann hier nicht automatisch gespeichert werden. Wählen oder erstellen Sie einen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>Ordner für automatisches Speichern wählen</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>No se usa: esta plantilla da un nombre de archivo vacío. Los archivos se siguen nombrando como abajo.</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Plantilla de nombre</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>p. ej. </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>Esta carpeta no existe, así que el guardado automático no puede guardar aquí. Elija o cree una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>Elegir carpeta de guardado automático</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>Non utilisé : ce modèle donne un nom de fichier vide. Les fichiers restent nommés comme ci-dessous.</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Modèle de nom de fichier</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>p. ex. </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>Emplacement</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>Ce dossier n&apos;existe pas : l&apos;enregistrement automatique ne peut pas y enregistrer. Choisissez ou créez un dossier.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>Choisir le dossier d&apos;enregistrement automatique</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>使用されません: このテンプレートではファイル名が空になります。ファイル名は引き続き下の例のとおりです。</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>ファイル名テンプレート</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>例: </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>保存先</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>このフォルダーは存在しないため、ここには自動保存できません。フォルダーを選ぶか作成してください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>自動保存フォルダを選択</translation>
     </message>
@@ -76,7 +81,7 @@
     <message>
         <location line="+37"/>
         <source>Invalid Equation</source>
-        <translation>無効な数式</translation>
+        <translation>無効な式</translation>
     </message>
 </context>
 <context>
@@ -252,7 +257,7 @@ FIR</translation>
     <message>
         <location line="+13"/>
         <source>Anti-alias filter</source>
-        <translation>アンチエイリアスフィルター</translation>
+        <translation>アンチエイリアス</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -280,8 +285,8 @@ FIR</translation>
         <location line="+12"/>
         <source>Samplerate
 (Hz)</source>
-        <translation>サンプルレート
-(Hz)</translation>
+        <translation>サンプル
+レート (Hz)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -463,7 +468,7 @@ factor</source>
     <message>
         <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>
         <source>Photodiode</source>
-        <translation>フォトダイオード</translation>
+        <translation>受光素子</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -837,7 +842,7 @@ spectrum</source>
         <location line="+29"/>
         <source>Number of spectrums
  in waterfall plot</source>
-        <translation>ウォーターフォール表示の
+        <translation>ウォーターフォールの
  スペクトル数</translation>
     </message>
     <message>
@@ -897,7 +902,7 @@ spectrum</source>
     <message>
         <location line="+19"/>
         <source>Waterfall plot</source>
-        <translation>ウォーターフォール表示</translation>
+        <translation>ウォーターフォール</translation>
     </message>
     <message>
         <location line="+15"/>

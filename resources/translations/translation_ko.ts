@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>사용되지 않음: 이 템플릿은 빈 파일 이름을 만듭니다. 파일 이름은 계속 아래 예와 같습니다.</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>파일 이름 템플릿</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>예: </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>저장 위치</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>이 폴더가 없으므로 여기에 자동 저장할 수 없습니다. 폴더를 선택하거나 만드십시오.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>자동 저장 폴더 선택</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>Niet gebruikt: dit sjabloon geeft een lege bestandsnaam. Bestanden krijgen nog steeds namen zoals hieronder.</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Sjabloon voor bestandsnaam</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>bijv. </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>Opslaglocatie</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>Deze map bestaat niet, dus automatisch opslaan kan hier niet. Kies of maak een map.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>Map voor automatisch opslaan kiezen</translation>
     </message>

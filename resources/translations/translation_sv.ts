@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>Används inte: mallen ger ett tomt filnamn. Filerna får fortfarande namn som nedan.</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Mall för filnamn</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>t.ex. </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>Plats</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>Den här mappen finns inte, så automatisk sparning kan inte spara här. Välj eller skapa en mapp.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>Välj mapp för automatisk sparning</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+29"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>未使用：此模板生成的文件名为空。文件仍按下方示例命名。</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>文件名模板</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>eg. </source>
         <translation>例如 </translation>
     </message>
@@ -34,7 +34,12 @@
         <translation>保存位置</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
+        <source>This folder does not exist, so auto-save cannot save here. Choose or create a folder.</source>
+        <translation>此文件夹不存在，因此无法自动保存到这里。请选择或创建一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Choose auto-save directory</source>
         <translation>选择自动保存文件夹</translation>
     </message>

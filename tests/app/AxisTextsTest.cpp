@@ -16,6 +16,7 @@
 #include "ItemTree.h"
 #include "MainView.h"
 #include "TextGeometry.h"
+#include "TextInk.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ bool isAxisText(const QQuickItem* item)
 }
 
 // The axis texts of a plot view that are not clear: outside the view,
-// a value label in the row of the other axis's labels, over another text, or
-// without an opaque plate of the plot's background behind it. Counts the
-// texts shown.
+// a value label in the row of the other axis's labels, with its glyphs over
+// another text's, or without an outline in the plot's opaque background
+// around its glyphs. Counts the texts shown.
 std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
 {
     view->window()->grabWindow();
@@ -67,22 +68,17 @@ std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
         if (type.startsWith(QLatin1String("YTick")) || type.startsWith(QLatin1String("YLogTick")))
             if (box.bottom() > xLine + 1)
                 fault += " among the other axis's labels";
-        for (const auto& [other, otherBox] : drawn) {
-            const QRectF common = otherBox.intersected(box);
+        const QRectF ink = inkOf(item, view);
+        for (const auto& [other, otherInk] : drawn) {
+            const QRectF common = otherInk.intersected(ink);
             if (common.width() > 1 && common.height() > 1)
                 fault += " over " + other;
         }
-        bool plated = false;
-        for (QQuickItem* child : item->childItems())
-            if (child->z() < 0 && child->property("color").value<QColor>() == backing &&
-                backing.alpha() == 255 &&
-                child->mapRectToItem(view, QRectF(0, 0, child->width(), child->height()))
-                    .adjusted(-1, -1, 1, 1)
-                    .contains(box))
-                plated = true;
-        if (!plated)
-            fault += " without its plate";
-        drawn.emplace_back(text, box);
+        const bool outlined = item->property("style").toInt() == 1 /* Text.Outline */ &&
+                              item->property("styleColor").value<QColor>() == backing && backing.alpha() == 255;
+        if (!outlined)
+            fault += " without its outline";
+        drawn.emplace_back(text, ink);
         if (!fault.empty())
             unclear.push_back(text + ":" + fault);
     }
@@ -93,8 +89,8 @@ std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
 
 // Both plot views on a dense live trace, in every language, as loaded and
 // zoomed and panned: every axis title and tick label lies whole in its view,
-// the value labels above the other axis's line, none over another, each on
-// a plate of the plot's background that hides the traces behind it.
+// the value labels above the other axis's line, none over another, each
+// outlined in the plot's background so that it reads over a trace.
 TEST_F(MainView, AxisTextsStayClearOfTracesOfEachOtherAndOfTheEdges)
 {
     ovusb::EmulatedDeviceSpec dense;

@@ -1,6 +1,7 @@
 // The spectrum of a sine in the real main view, read off the screen: its line
 // stands at the same height whether a side-bar tab narrows the plot or not,
-// while acquiring and after stopping.
+// while acquiring and after stopping; the demonstration's line, a few pixels
+// from the plot's left edge under the power axis's title, shows whole.
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
@@ -19,18 +20,34 @@ namespace {
 
 constexpr int kBound = ProgramRig::kBound;
 
+// A sine on the emulated detector, and where its spectrum's line and floor
+// are read.
+struct Signal {
+    const char* detector;
+    double rate;
+    double line;
+    int near;                     // columns either side of the line's that it may light
+    std::vector<double> floorAt;  // frequencies away from the line and its harmonics
+};
+
 // A 200-kHz sine with a little noise at 2 MS/s.
-const char* const kDetector = "signal=sine,rate=2000000,freq=200000,amplitude=4096,noise=20";
-const double kRate = 2e6;
-const double kLine = 200e3;
+const Signal kSine = {"signal=sine,rate=2000000,freq=200000,amplitude=4096,noise=20", 2e6, 200e3, 2,
+                      {330e3, 350e3, 370e3, 730e3, 750e3, 770e3}};
+// The demonstration's sine (scripts/run-demo) at a tenth of its rate: the
+// same picture. Its line lies left of the glyphs of the power axis's title,
+// two columns further on.
+const Signal kDemo = {"signal=sine,rate=8000000,freq=2e4,noise=8", 8e6, 2e4, 1,
+                      {1.013e6, 1.537e6, 2.271e6, 2.719e6, 3.131e6, 3.573e6}};
 
 class SpectrumLine : public ProgramRig {
 protected:
+    virtual const Signal& signal() const { return kSine; }
+
     void SetUp() override
     {
         std::vector<ovusb::EmulatedDeviceSpec> devices;
         std::string error;
-        ASSERT_TRUE(ovusb::parseEmulatorConfig(kDetector, &devices, &error)) << error;
+        ASSERT_TRUE(ovusb::parseEmulatorConfig(signal().detector, &devices, &error)) << error;
         backend = std::make_shared<ovusb::EmulatedBackend>(devices);
         ovusb::setBackend(backend);
     }
@@ -92,13 +109,15 @@ protected:
         const double y0 = spectrum()->property("y0").toDouble();
         const double dy = spectrum()->property("dy").toDouble();
         const double ftsize = 2 * (fsize - 1);
-        auto column = [&](double hz) { return rect.x() + ((hz / kRate * ftsize) / (fsize - 1) - x0) / dx * rect.width(); };
+        auto column = [&](double hz) {
+            return rect.x() + ((hz / signal().rate * ftsize) / (fsize - 1) - x0) / dx * rect.width();
+        };
         auto decades = [&](double row) { return y0 + dy * (1 - (row - rect.y()) / rect.height()); };
 
         // The line: the highest top within two pixels of its column.
         double lineTop = rect.bottom();
-        const int at = int(std::lround(column(kLine)));
-        for (int x = at - 2; x <= at + 2; ++x) {
+        const int at = int(std::floor(column(signal().line)));
+        for (int x = at - signal().near; x <= at + signal().near; ++x) {
             const double top = topOf(shot, rect, x);
             if (top >= 0)
                 lineTop = std::min(lineTop, top);
@@ -106,7 +125,7 @@ protected:
         // The floor: the median top between the grid's frequencies, away
         // from the line and its harmonics.
         std::vector<double> tops;
-        for (double hz : {330e3, 350e3, 370e3, 730e3, 750e3, 770e3}) {
+        for (double hz : signal().floorAt) {
             const double top = topOf(shot, rect, int(std::lround(column(hz))));
             if (top >= 0)
                 tops.push_back(top);
@@ -124,7 +143,7 @@ TEST_F(SpectrumLine, StandsAtTheSameHeightWithTheSideBarOpenOrClosed)
 {
     start();
     ASSERT_TRUE(src()->property("connected").toBool());
-    ASSERT_EQ(src()->property("rate").toDouble(), kRate);
+    ASSERT_EQ(src()->property("rate").toDouble(), kSine.rate);
     ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
     ASSERT_TRUE(QTest::qWaitFor([&] { return spectrum()->property("nfilled").toInt() >= 6; }, kBound));
 
@@ -151,4 +170,26 @@ TEST_F(SpectrumLine, StandsAtTheSameHeightWithTheSideBarOpenOrClosed)
         EXPECT_GT(r.reading.line - r.reading.floor, 2.0) << "line " << r.reading.line << ", floor " << r.reading.floor;
         EXPECT_NEAR(r.reading.line, closed.line, 1.0);
     }
+}
+
+namespace {
+
+class DemoSpectrum : public SpectrumLine {
+protected:
+    const Signal& signal() const override { return kDemo; }
+};
+
+}  // namespace
+
+// Its line falls about six pixels from the plot's left edge, across the
+// power axis's title: the title's outline leaves the line showing, up to
+// its top, well above the floor.
+TEST_F(DemoSpectrum, TheLineShowsBesideThePowerAxisTitle)
+{
+    start();
+    ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spectrum()->property("nfilled").toInt() >= 6; }, kBound));
+    const Reading demo = read("demo");
+    std::printf("demo: line %.2f floor %.2f\n", demo.line, demo.floor);
+    EXPECT_GT(demo.line - demo.floor, 3.0) << "line " << demo.line << ", floor " << demo.floor;
 }

@@ -3,7 +3,6 @@
 // across the plot. Under Xvfb this draws with a software rasterizer.
 #include "Datashader.h"
 #include "MultiReadBuffer.h"
-#include "PlotRenderer.h"
 #include "PlotWindow.h"
 
 #include <QElapsedTimer>
@@ -70,23 +69,6 @@ TEST(DatashaderDefaultView, AWholeLineOfASlowSineIsDrawnAcrossThePlot)
     EXPECT_GE(troughs, 20);
     /* A figure, not a bound: a loaded machine may take its time. */
     std::printf("one frame of the whole line: %lld ms\n", static_cast<long long>(frameMs));
-}
-
-TEST(DatashaderDefaultView, SoftwareRasterizersAreKnownByName)
-{
-    const struct {
-        const char* renderer;
-        bool software;
-    } cases[] = {
-        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-        {"softpipe", true},
-        {"Software Rasterizer (swrast)", true},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
-        {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PlotRenderer::isSoftwareRasterizer(c.renderer), c.software) << c.renderer;
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -213,6 +214,37 @@ TEST_F(OscilloWindow, PersistenceShowsEarlierSweeps)
                 EXPECT_TRUE(lit(image, x, level, background)) << "mode " << mode << " level " << level;
         EXPECT_FALSE(lit(image, 200, 0.0, background));
     }
+}
+
+/* Ten samples a pixel and five sweeps kept: each sweep's line gets 0.04 of
+ * white, and a line crossing a pixel column at a steep slope lights each row
+ * once. Smoothed, such a line is about two pixels wide; the aliased lines of
+ * a software rasterizer (Xvfb's) are one, so they get twice the grey. */
+TEST_F(OscilloWindow, ADenseTraceIsAsBrightOnAliasedLinesAsOnSmoothedOnes)
+{
+    plot->setTriggerer(nullptr);
+    plot->setSweepsize(4000);
+    plot->setNsweeps(5);
+    plot->setX0(0);
+    plot->setDx(4000);
+    ASSERT_TRUE(w.renderFrame());
+    feedSine(4096, 400.0);
+    const QImage image = w.grab();
+    image.save("oscilloshader_dense_trace.png");
+    const QRgb background = PlotWindow::background(image);
+    std::vector<int> lit;
+    for (int x = 10; x < 390; ++x)
+        for (int y = 0; y < 300; ++y) {
+            /* The kept slots, still empty, draw a flat line at 0. */
+            if (std::abs(y - rowOf(0)) <= 4)
+                continue;
+            const int above = qRed(image.pixel(x, y)) - qRed(background);
+            if (above > 3)
+                lit.push_back(above);
+        }
+    ASSERT_GT(lit.size(), 3000u) << "ten periods, each crossing 240 rows twice";
+    std::nth_element(lit.begin(), lit.begin() + lit.size() / 2, lit.end());
+    EXPECT_GE(lit[lit.size() / 2], 0.75 * 2 * 0.04 * 255) << "the grey of most of the line's pixels";
 }
 
 namespace {

@@ -186,4 +186,28 @@ TestCase {
     function test_offsetText(data) {
         compare(AxisMath.offsetText(data.offset, data.precision, "W"), data.text)
     }
+
+    // A label of 20 px centred on its tick, in a band from 0 to 100.
+    function test_labelShift_data() {
+        return [
+            { tag: "inside", at: 50, shift: 0 },
+            { tag: "cut at the start", at: 4, shift: 6 },
+            { tag: "tick at the start", at: 0, shift: 10 },
+            { tag: "cut at the end", at: 95, shift: -5 },
+            { tag: "tick at the end", at: 100, shift: -10 },
+            { tag: "tick before the band", at: -1, shift: NaN },
+            { tag: "tick after the band", at: 101, shift: NaN },
+        ]
+    }
+    function test_labelShift(data) {
+        var shift = AxisMath.labelShift(data.at - 10, data.at + 10, 0, 100)
+        if (isNaN(data.shift))
+            verify(isNaN(shift), shift)
+        else
+            compare(shift, data.shift)
+    }
+
+    function test_labelShift_longer_than_the_band() {
+        verify(isNaN(AxisMath.labelShift(40, 60, 45, 55)))
+    }
 }

@@ -96,6 +96,8 @@ Item {
                 { v: 100000000, text: "100 M" }, { v: 0.5, text: "500 m" }, { v: 12, text: "12" },
                 { v: 0, text: "0" }, { v: 1e-20, text: "1e-20" }, { v: 1 / 3, text: "333.333333333 m" },
                 { v: 1e300, text: "1e+300" }, { v: -1e300, text: "-1e+300" },
+                // A value that cannot be computed, a length at a rate of 0: empty.
+                { v: Infinity, text: "" }, { v: -Infinity, text: "" }, { v: NaN, text: "" },
             ]
         }
         function test_display_follows_value(data) {

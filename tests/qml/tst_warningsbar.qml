@@ -109,6 +109,26 @@ Item {
             warningsBar.datalossDialog.close()
         }
 
+        // WCAG's relative luminance and contrast ratio, 1 (none) to 21.
+        function luminance(c) {
+            function linear(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+        }
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // The count reads on the icon's fill and on the warning triangle,
+        // which a long count reaches.
+        function test_dataloss_count_reads_on_its_icon() {
+            buff.datalossCount = 12345
+            var loss = findChild(warningsBar, "datalossCount")
+            var icon = loss.parent
+            verify(contrast(loss.color, icon.color) >= 4.5, "on the fill: " + contrast(loss.color, icon.color))
+            verify(contrast(loss.color, icon.iconColor) >= 4.5, "on the triangle: " + contrast(loss.color, icon.iconColor))
+        }
+
         function test_firmware_follows_detector() {
             warningsBar.checkJSON({ latestFirmware: { version: [1, 2, 0],
                                                       url: "https://example.com/fw.img" } })

@@ -1,0 +1,68 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "qrc:/qml/SideBar"
+
+// The Auto-save box in a side-bar panel's width: a long file name template
+// keeps it and its folder button within the panel, and a folder that does
+// not exist says why its field is red.
+Item {
+    id: root
+
+    width: 300
+    height: 500
+
+    // Stands in for the plot item whose sweeps are saved.
+    QtObject {
+        id: shader
+
+        property bool saveEverySweep: false
+        property string saveEverySweepTemplate: "HH.MM.dd_hh.mm.ss.z_'osc_sweep.npy'"
+        property string saveEverySweepEg: "14.06.21_14.05.33.123_osc_sweep.npy"
+        property string saveEverySweepFolder: "/tmp"
+        property bool saveEverySweepFolderExists: true
+
+        function templateProblem(typed) {
+            return ""
+        }
+    }
+
+    AutoSaveViewForm {
+        id: form
+
+        width: 280
+        shader: shader
+    }
+
+    TestCase {
+        name: "AutoSaveForm"
+        when: windowShown
+
+        function init() {
+            shader.saveEverySweepEg = "14.06.21_14.05.33.123_osc_sweep.npy"
+            shader.saveEverySweepFolderExists = true
+        }
+
+        function rightEdge(item) {
+            return item.mapToItem(form, item.width, 0).x
+        }
+
+        function test_long_name_stays_within_the_box() {
+            shader.saveEverySweepEg = "14.06.21_14.05.33.123_" + new Array(20).join("a_long_part_") + "osc_sweep.npy"
+            waitForRendering(form)
+            compare(form.width, 280)
+            verify(rightEdge(form.exampleText) <= form.width, rightEdge(form.exampleText))
+            verify(rightEdge(form.browseButton) <= form.width, rightEdge(form.browseButton))
+            verify(form.exampleText.truncated)
+        }
+
+        function test_missing_folder_says_why() {
+            verify(!form.folderRefusal.visible)
+            shader.saveEverySweepFolderExists = false
+            verify(form.folderRefusal.visible)
+            verify(form.folderRefusal.text.indexOf("does not exist") >= 0, form.folderRefusal.text)
+            waitForRendering(form)
+            verify(rightEdge(form.folderRefusal) <= form.width, rightEdge(form.folderRefusal))
+            verify(!form.folderRefusal.truncated)
+        }
+    }
+}
