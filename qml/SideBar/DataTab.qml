@@ -139,8 +139,8 @@ Tab {
 
     Rectangle {
         objectName: "dataPanel"
-        x: 50
-        width: 300
+        x: dataTab.width
+        width: dataTab.panelWidth
         height: parent.height
         color: "#9999ee"
 
