@@ -9,6 +9,10 @@ ScrollView {
     property alias text: textArea.text
 
     clip: true
+    // Shown for as long as the text runs past the bottom: in a small window
+    // the dialog is low, and a bar that shows only while scrolling leaves a
+    // sentence cut with no sign that more follows.
+    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
     TextArea {
         id: textArea

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import QtTest 1.12
 import "qrc:/qml"
 
@@ -32,6 +33,12 @@ Item {
         id: warningsBar
 
         x: 10
+    }
+
+    Component {
+        id: dialogComponent
+
+        WarningsDialog {}
     }
 
     TestCase {
@@ -127,6 +134,29 @@ Item {
             var icon = loss.parent
             verify(contrast(loss.color, icon.color) >= 4.5, "on the fill: " + contrast(loss.color, icon.color))
             verify(contrast(loss.color, icon.iconColor) >= 4.5, "on the triangle: " + contrast(loss.color, icon.iconColor))
+        }
+
+        // A text longer than the dialog shows its scroll bar without being
+        // touched, so that a cut sentence is seen to go on; a short one shows
+        // none.
+        function test_dialog_shows_that_its_text_goes_on_data() {
+            var sentence = "In USB 2.0 mode the device settings can be controlled, but data cannot be streamed. "
+            return [
+                { tag: "short", text: "One line.", bar: false },
+                { tag: "long", text: new Array(12).join(sentence + "<br><br>"), bar: true }
+            ]
+        }
+
+        function test_dialog_shows_that_its_text_goes_on(data) {
+            var dialog = createTemporaryObject(dialogComponent, window, { text: data.text })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var bar = dialog.contentChildren[0].ScrollBar.vertical
+            if (data.bar)
+                tryVerify(function() { return bar.contentItem.opacity > 0.5 }, 2000, "no scroll bar")
+            else
+                compare(bar.contentItem.opacity, 0)
+            dialog.close()
         }
 
         function test_firmware_follows_detector() {
