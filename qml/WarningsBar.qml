@@ -253,7 +253,7 @@ Item {
     WarningsDialog {
         id: datalossDialog
 
-        height: parent ? parent.height / 2 : 300
+        heightShare: 1 / 2
         title: qsTr("Data Loss Warning")
         cancelButton: true
         cancelText: qsTr("Clear Dataloss Warning")

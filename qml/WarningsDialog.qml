@@ -10,6 +10,13 @@ Dialog {
     property string acceptText: qsTr("Ok")
     property bool cancelButton: false
     property string cancelText: qsTr("Cancel")
+    // The dialog's share of the window's height.
+    property real heightShare: 1 / 3
+    // A share of a small window leaves the text no room under the title and
+    // above the buttons: the text keeps a few lines whenever the window has them.
+    readonly property real minimumHeight: implicitHeaderHeight + implicitFooterHeight + topPadding
+                                          + bottomPadding + textLines * lineMetrics.height + 20 // the text's margins
+    readonly property int textLines: 6
 
     signal cancelPressed()
 
@@ -17,8 +24,14 @@ Dialog {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
     width: parent ? parent.width * 2 / 3 : 400
-    height: parent ? parent.height / 3 : 300
+    height: parent ? Math.min(parent.height, Math.max(parent.height * heightShare, minimumHeight)) : 300
     modal: true
+
+    FontMetrics {
+        id: lineMetrics
+
+        font: warningsDialog.font
+    }
 
     LinkTextArea {
         anchors.fill: parent

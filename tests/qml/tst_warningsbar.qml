@@ -159,6 +159,35 @@ Item {
             dialog.close()
         }
 
+        // A third of a 1024x768 screen's window leaves no line of the text
+        // readable; a large window keeps the dialog at its share.
+        function test_dialog_keeps_lines_of_text_data() {
+            return [
+                { tag: "small window", windowHeight: 460, share: 1 / 3, lines: 5, height: 0 },
+                { tag: "small window, half", windowHeight: 460, share: 1 / 2, lines: 5, height: 0 },
+                { tag: "window too low for the lines", windowHeight: 150, share: 1 / 3, lines: 0, height: 150 },
+                { tag: "large window", windowHeight: 1200, share: 1 / 3, lines: 5, height: 400 }
+            ]
+        }
+
+        function test_dialog_keeps_lines_of_text(data) {
+            var holder = createTemporaryQmlObject("import QtQuick 2.12; Item { width: 614 }", window)
+            holder.height = data.windowHeight
+            var dialog = createTemporaryObject(dialogComponent, window,
+                                               { parent: holder, heightShare: data.share, text: "One line." })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var text = dialog.contentChildren[0]
+            var metrics = Qt.createQmlObject("import QtQuick 2.12; FontMetrics {}", dialog)
+            metrics.font = dialog.font
+            verify(text.height >= data.lines * metrics.height,
+                   "text " + text.height + " px for " + data.lines + " lines of " + metrics.height)
+            verify(dialog.height <= data.windowHeight, "dialog " + dialog.height)
+            if (data.height > 0)
+                compare(dialog.height, data.height)
+            dialog.close()
+        }
+
         function test_firmware_follows_detector() {
             warningsBar.checkJSON({ latestFirmware: { version: [1, 2, 0],
                                                       url: "https://example.com/fw.img" } })
