@@ -335,7 +335,10 @@ Item {
     WarningsBar {
         id: warningsBar
 
-        x: oscilloview.ybuttons.x + oscilloview.ybuttons.childrenRect.width + 20
+        // Right of the y axis's buttons, but never under the side bar: there
+        // its hide button and last icon could be neither seen nor clicked.
+        x: Math.max(0, Math.min(oscilloview.ybuttons.x + oscilloview.ybuttons.childrenRect.width + 20,
+                                sidebar.x - width))
         y: -yoffset
     }
 

@@ -15,6 +15,7 @@
 
 #include "ItemTree.h"
 #include "MainView.h"
+#include "PnpWindow.h"
 #include "TextGeometry.h"
 
 TEST_F(MainView, DataLossFromTheDetectorShowsTheWarningAndItsDialogClearsIt)
@@ -88,6 +89,39 @@ TEST_F(MainView, EveryTextOfTheWarningsBarShowsWhole)
             QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/texts-warnings-%1.png").arg(QLatin1String(language)));
     }
     translator->setLanguage(QStringLiteral("en"));
+}
+
+// With a side-bar panel open in the window a 1024x768 screen gives, the bar
+// moves left of the side bar: its hide button stays seen and clickable, so
+// the bar can still be slid off the plot's buttons it then covers.
+TEST_F(MainView, TheWarningsBarStaysLeftOfTheSideBar)
+{
+    backend->plug();
+    start(kNoUpdates);
+    QQuickItem* bar = qobject_cast<QQuickItem*>(byId("warningsBar"));
+    QQuickItem* sidebar = qobject_cast<QQuickItem*>(byId("sidebar"));
+    ASSERT_TRUE(bar && sidebar);
+    eval(main(), QStringLiteral("warningsBar.dataloss = true; warningsBar.usb2 = true; "
+                                "warningsBar.tessivaneDialog.version = [255, 0, 0]; "
+                                "warningsBar.firmwareDialog.version = [255, 0, 0]"));
+    ASSERT_EQ(bar->property("nicons").toInt(), 4);
+    // The 1920x1080 window has room for both; the smaller one keeps the panel opened in the larger.
+    const struct {
+        QSize screen;
+        bool panel;
+    } cases[] = {{{1920, 1080}, false}, {{1920, 1080}, true}, {{1024, 768}, true}};
+    for (const auto& c : cases) {
+        const QSize size = PnpWindow::initialGeometry(c.screen).size();
+        SCOPED_TRACE(std::to_string(size.width()) + (c.panel ? ", panel open" : ""));
+        window->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == size.width(); }, kBound));
+        if (c.panel)
+            openTab(1);
+        const auto right = [&] { return bar->x() + bar->width(); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return right() <= sidebar->x() + 0.5; }, kBound))
+            << right() << " past the side bar at " << sidebar->x();
+        EXPECT_GE(bar->x(), 0);
+    }
 }
 
 // The update check of the whole program against a loopback server, with the
