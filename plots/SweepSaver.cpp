@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "ArrayFile.h"
@@ -46,6 +48,13 @@ bool SweepSaver::writeSweep(const QString& path, const float* sweep, qint64 swee
 }
 
 namespace {
+
+/* Any entry at path, a link leading nowhere too. */
+bool isTaken(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
 
 template <typename Write>
 bool whileMapped(SweepSaver::Source& source, const QString& path, QString* error, Write write)
@@ -174,6 +183,11 @@ QString SweepSaver::writeNewSweep(const QString& folder, const QString& name, co
     constexpr int kNames = 1000;
     for (int n = 1; n <= kNames; ++n) {
         const QString path = dir.filePath(numberedName(name, n));
+        /* A fixed template meets every earlier sweep's file again at each
+         * sweep: those are passed over without building a file for each.
+         * The exclusive create still guards a name taken meanwhile. */
+        if (isTaken(path))
+            continue;
         switch (writeArray(path, ArrayFile::CreateNew, sweep, sweepsize, {{0, 1}}, sweepsize, 1, error)) {
         case Written::Saved:
             return path;

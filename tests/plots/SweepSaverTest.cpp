@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -141,6 +142,36 @@ TEST(SweepSaver, NewSweepsTakeTheFirstFreeName)
     EXPECT_TRUE(SweepSaver::writeNewSweep(dir.path(), "../up.npy", sweep, 4, &error).isEmpty());
     EXPECT_TRUE(error.contains("would leave the folder")) << qPrintable(error);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(dir.path()).dir().filePath("up.npy")));
+}
+
+int g_logged = 0;
+QLoggingCategory::CategoryFilter g_rules = nullptr;
+
+/* A fixed template meets every earlier sweep's file again at each sweep:
+ * they are passed over without a file built, and lines logged, for each,
+ * which slowed the sweeps and filled the log by the megabyte. */
+TEST(SweepSaver, TakenNamesArePassedOverQuietly)
+{
+    QTemporaryDir dir;
+    const float sweep[4] = {1, 2, 3, 4};
+    QString error;
+    for (int n = 1; n <= 100; ++n)
+        ASSERT_FALSE(SweepSaver::writeNewSweep(dir.path(), "f.npy", sweep, 4, &error).isEmpty()) << qPrintable(error);
+    // The program logs its debug lines; the tests' environment turns them off.
+    g_rules = QLoggingCategory::installFilter(nullptr);
+    QLoggingCategory::installFilter([](QLoggingCategory* category) {
+        g_rules(category);
+        category->setEnabled(QtDebugMsg, true);
+    });
+    g_logged = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++g_logged; });
+    const QString path = SweepSaver::writeNewSweep(dir.path(), "f.npy", sweep, 4, &error);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::installFilter(g_rules);
+    EXPECT_EQ(path, dir.filePath("f_101.npy")) << qPrintable(error);
+    EXPECT_GT(g_logged, 0) << "the save's own lines";
+    EXPECT_LT(g_logged, 10) << "lines logged for one save past 100 taken names";
 }
 
 /* Full or read-only, the disk keeps what it had: a save over an existing
