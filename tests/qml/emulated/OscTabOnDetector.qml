@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtTest 1.12
 import Qt.labs.folderlistmodel 2.12
 import Tessiv 1.0
@@ -249,6 +250,10 @@ Item {
 
         function cleanupTestCase() {
             src.disconnect()
+            // The test's view takes its items down before it stops drawing,
+            // and a frame drawn meanwhile reads buffers already gone: hidden,
+            // it draws none.
+            oscilloshader.Window.window.hide()
         }
 
         function test_source_data() {

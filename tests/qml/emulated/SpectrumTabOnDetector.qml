@@ -229,6 +229,10 @@ Item {
             if (src.running)
                 stopAcquisition()
             src.disconnect()
+            // The test's view takes its items down before it stops drawing,
+            // and a frame drawn meanwhile reads the FFT ring already gone:
+            // hidden, it draws none.
+            plot.Window.window.hide()
         }
 
         function test_views() {
