@@ -137,6 +137,14 @@ Item {
             compare(accepted.count, 0)
             compare(rejected.count, 0)
 
+            // Escape is a cancel too.
+            choose()
+            tryVerify(function() { return question.opened })
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !question.visible })
+            tryVerify(function() { return fd.visible })
+            compare(accepted.count, 0)
+
             choose()
             tryVerify(function() { return question.opened })
             compare(accepted.count, 0)
