@@ -4,6 +4,7 @@
 
 #include "DataThread.h"
 #include "EquationParser.h"
+#include "FileProbe.h"
 #include "MultiReadBuffer.h"
 #include "OVSource.h"
 #include "OvQml.h"
@@ -48,4 +49,5 @@ void registerQmlTypes()
     qmlRegisterType<OvQml>("OV", 1, 0, "OV");
     qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
     qmlRegisterType<VersionRequest>("Tessiv", 1, 0, "VersionRequest");
+    qmlRegisterType<FileProbe>("Tessiv", 1, 0, "FileProbe");
 }

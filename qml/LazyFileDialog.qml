@@ -1,6 +1,8 @@
 import QtQuick 2.12
 import QtQuick.Dialogs 1.3
 import QtQuick.Window 2.12
+import Tessiv 1.0
+import "richtext.js" as RichText
 
 // A file or folder dialog that is built at its first opening and then kept,
 // with the folder the user last accepted.
@@ -89,6 +91,33 @@ Item {
         name.width = Math.max(Math.ceil(widest) + 40, room - 1)
     }
 
+    // A system's save dialog asks before it replaces what stands at the
+    // chosen name; Qt's own dialog, used where there is none, does not, and
+    // an earlier measurement would be lost without a word.
+    function chosen(url, chosenFolder) {
+        if (!selectExisting && !selectFolder && fileProbe.entryExists(url))
+            replaceQuestion.ask(url, chosenFolder)
+        else
+            take(url, chosenFolder)
+    }
+
+    function take(url, chosenFolder) {
+        fileUrl = url
+        folder = chosenFolder
+        accepted()
+    }
+
+    // The last part of a file URL, as the user reads it.
+    function shownName(url) {
+        var u = String(url)
+        var name = u.slice(u.lastIndexOf("/") + 1)
+        try {
+            return decodeURIComponent(name)
+        } catch (e) {
+            return name
+        }
+    }
+
     onFolderChanged: {
         if (fdLoader.item && fdLoader.item.folder !== folder)
             fdLoader.item.folder = folder
@@ -96,6 +125,42 @@ Item {
 
     TextMetrics {
         id: titleMetrics
+    }
+
+    FileProbe {
+        id: fileProbe
+    }
+
+    WarningsDialog {
+        id: replaceQuestion
+
+        property url chosenUrl
+        property url chosenFolder
+        property bool replace: false
+
+        function ask(url, folderOfUrl) {
+            chosenUrl = url
+            chosenFolder = folderOfUrl
+            replace = false
+            open()
+        }
+
+        objectName: "replaceQuestion"
+        title: qsTr("Replace file?")
+        text: qsTr("%1 already exists. Do you want to replace it?")
+                  .arg("<b>" + RichText.escape(lazyFileDialog.shownName(chosenUrl)) + "</b>")
+        acceptText: qsTr("Replace")
+        cancelButton: true
+        onAcceptPressed: replace = true
+        // Cancel, Escape or a click beside it: nothing is saved, and the file
+        // dialog comes back for another name, as a system's dialog returns
+        // to its list.
+        onClosed: {
+            if (replace)
+                lazyFileDialog.take(chosenUrl, chosenFolder)
+            else
+                lazyFileDialog.open()
+        }
     }
 
     Loader {
@@ -132,11 +197,7 @@ Item {
                 console.log(lazyFileDialog.nameFilters)
                 console.log(folder)
             }
-            onAccepted: {
-                lazyFileDialog.fileUrl = fileUrl
-                lazyFileDialog.folder = folder
-                lazyFileDialog.accepted()
-            }
+            onAccepted: lazyFileDialog.chosen(fileUrl, folder)
             onRejected: lazyFileDialog.rejected()
         }
     }

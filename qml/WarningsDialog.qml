@@ -19,6 +19,7 @@ Dialog {
     readonly property int textLines: 6
 
     signal cancelPressed()
+    signal acceptPressed()
 
     parent: Overlay.overlay
     x: parent ? (parent.width - width) / 2 : 0
@@ -55,6 +56,7 @@ Dialog {
             text: warningsDialog.acceptText
             visible: warningsDialog.acceptButton
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: warningsDialog.acceptPressed()
         }
     }
 }

@@ -464,6 +464,24 @@ faktor</translation>
     </message>
 </context>
 <context>
+    <name>LazyFileDialog</name>
+    <message>
+        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <source>Replace file?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>OscTab</name>
     <message>
         <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>

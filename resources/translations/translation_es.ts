@@ -464,6 +464,24 @@ submuestreo</translation>
     </message>
 </context>
 <context>
+    <name>LazyFileDialog</name>
+    <message>
+        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <source>Replace file?</source>
+        <translation>¿Reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+</context>
+<context>
     <name>OscTab</name>
     <message>
         <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>

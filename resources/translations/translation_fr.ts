@@ -464,6 +464,24 @@ sous-échantillonnage</translation>
     </message>
 </context>
 <context>
+    <name>LazyFileDialog</name>
+    <message>
+        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <source>Replace file?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+</context>
+<context>
     <name>OscTab</name>
     <message>
         <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>

@@ -464,6 +464,24 @@ factor</source>
     </message>
 </context>
 <context>
+    <name>LazyFileDialog</name>
+    <message>
+        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <source>Replace file?</source>
+        <translation>ファイルを置き換えますか？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+</context>
+<context>
     <name>OscTab</name>
     <message>
         <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>

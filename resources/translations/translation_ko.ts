@@ -464,6 +464,24 @@ factor</source>
     </message>
 </context>
 <context>
+    <name>LazyFileDialog</name>
+    <message>
+        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <source>Replace file?</source>
+        <translation>파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+</context>
+<context>
     <name>OscTab</name>
     <message>
         <location filename="../../qml/SideBar/OscTab.qml" line="+22"/>

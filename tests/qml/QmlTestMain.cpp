@@ -1,21 +1,25 @@
 #include "EquationParser.h"
+#include "FileProbe.h"
 #include "Translator.h"
 #include "VersionRequest.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQuickTest>
 
 // The program's identity, which the settings store of the dialogs needs, and
-// the expression evaluator that cursor math feeds and the update check's request;
-// the program's translator for the tests that change the language, under a
-// name of their own (TessivTest's TestTranslator), so that no other test's
-// texts change.
+// the expression evaluator that cursor math feeds, the update check's request
+// and the save dialogs' file probe; the program's translator for the tests
+// that change the language, under a name of their own (TessivTest's
+// TestTranslator), so that no other test's texts change.
 class Setup : public QObject {
     Q_OBJECT
 
@@ -27,6 +31,7 @@ public slots:
         QCoreApplication::setApplicationName(QStringLiteral("Tessivane"));
         qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
         qmlRegisterType<VersionRequest>("Tessiv", 1, 0, "VersionRequest");
+        qmlRegisterType<FileProbe>("Tessiv", 1, 0, "FileProbe");
         qmlRegisterSingletonType<Translator>("TessivTest", 1, 0, "TestTranslator",
                                              [](QQmlEngine* engine, QJSEngine*) -> QObject* {
                                                  return new Translator(engine);
@@ -44,7 +49,18 @@ public slots:
                         {QStringLiteral("updateurl"), QStringLiteral("http://127.0.0.1:9/versions")}});
         context->setContextProperty(QStringLiteral("VERSIONSTR"), QStringLiteral("1.0.0"));
         context->setContextProperty(QStringLiteral("VERSION"), QVariantList{1, 0, 0});
+        // Names a save dialog finds taken: a file and a link that leads nowhere.
+        if (savedFolder.isValid() && !QFile::exists(savedFolder.filePath(QStringLiteral("taken.npy")))) {
+            QFile taken(savedFolder.filePath(QStringLiteral("taken.npy")));
+            taken.open(QIODevice::WriteOnly);
+            QFile::link(savedFolder.filePath(QStringLiteral("nowhere")),
+                        savedFolder.filePath(QStringLiteral("dangling.npy")));
+        }
+        context->setContextProperty(QStringLiteral("TEST_SAVED_FOLDER"), savedFolder.path());
     }
+
+private:
+    QTemporaryDir savedFolder;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessivane_qml, Setup)
