@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class QQmlEngine;
 class QTranslator;
@@ -25,9 +26,13 @@ signals:
     void languageChanged();
 
 private:
+    void installQtCatalogues(const QString& language);
+
     QTranslator* m_translator;
     QQmlEngine* m_engine;
     QString m_language = QStringLiteral("en");
+    // Qt's own catalogues for the texts of its dialogs, one per Qt module.
+    QVector<QTranslator*> m_qtTranslators;
 };
 
 #endif // TRANSLATOR_H

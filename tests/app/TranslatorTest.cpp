@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -92,6 +94,66 @@ TEST_F(TranslatorTest, ACatalogueBesideTheProgramWins)
     EXPECT_EQ(fullscreen(), QStringLiteral("Volledig scherm (naast het programma)"));
     // Entries it lacks are not taken from the built-in one.
     EXPECT_EQ(language(), QStringLiteral("Language"));
+}
+
+// Qt's own dialogs (the file and folder dialogs, the standard buttons) speak
+// the chosen language where Qt has a catalogue for it, and English elsewhere.
+TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguage)
+{
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(qtFolder + QStringLiteral("/qtquickcontrols_de.qm")))
+        GTEST_SKIP() << "Qt's catalogues (package qttranslations5-l10n) are not installed in "
+                     << qtFolder.toStdString();
+    struct Case {
+        const char* code;
+        const char* cancel;
+        const char* save;
+        const char* size;
+        const char* ok;
+    };
+    const Case cases[] = {
+        {"de", "Abbrechen", "Speichern", "Größe", "OK"},
+        {"ja", "キャンセル", "保存", "サイズ", "OK"},
+        {"zh-CN", "取消", "保存", "体积", "确定"},  // Qt's name for it is zh_CN
+        {"ko", "취소", "저장", "크기", "확인"},
+        {"es", "Cancel", "Save", "Size", "Aceptar"},  // no catalogue for the dialogs
+        {"sv", "Cancel", "Save", "Size", "OK"},       // none at all
+        {"xx", "Cancel", "Save", "Size", "OK"},
+        {"fr", "Annuler", "Sauver", "Taille", "OK"},
+        {"en", "Cancel", "Save", "Size", "OK"},
+    };
+    for (const Case& c : cases) {
+        translator->setLanguage(QString::fromUtf8(c.code));
+        EXPECT_EQ(QCoreApplication::translate("DefaultFileDialog", "Cancel"), QString::fromUtf8(c.cancel))
+            << c.code;
+        EXPECT_EQ(QCoreApplication::translate("DefaultFileDialog", "Save"), QString::fromUtf8(c.save))
+            << c.code;
+        EXPECT_EQ(QCoreApplication::translate("DefaultFileDialog", "Size", "file size"),
+                  QString::fromUtf8(c.size))
+            << c.code;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QString::fromUtf8(c.ok)) << c.code;
+        // Our own texts are there as before.
+        EXPECT_EQ(fullscreen() == QStringLiteral("Fullscreen"),
+                  QByteArray(c.code) == "en" || QByteArray(c.code) == "xx")
+            << c.code;
+    }
+}
+
+// Our catalogue is asked before Qt's: the nl one beside this test program
+// words Qt's Cancel button its own way.
+TEST_F(TranslatorTest, OurCatalogueWinsOverQts)
+{
+    if (!QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtquickcontrols_nl.qm")))
+        GTEST_SKIP() << "Qt's catalogues (package qttranslations5-l10n) are not installed";
+    translator->setLanguage(QStringLiteral("nl"));
+    EXPECT_EQ(QCoreApplication::translate("DefaultFileDialog", "Cancel"),
+              QStringLiteral("Annuleren (naast het programma)"));
+    EXPECT_EQ(QCoreApplication::translate("DefaultFileDialog", "Save"), QStringLiteral("Opslaan"));
+    translator->setLanguage(QStringLiteral("de"));
+    translator->setLanguage(QStringLiteral("nl"));
+    EXPECT_EQ(QCoreApplication::translate("DefaultFileDialog", "Cancel"),
+              QStringLiteral("Annuleren (naast het programma)"));
 }
 
 TEST_F(TranslatorTest, AMissingCatalogueLeavesEnglish)

@@ -8,4 +8,11 @@
         <translation>Volledig scherm (naast het programma)</translation>
     </message>
 </context>
+<context>
+    <name>DefaultFileDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren (naast het programma)</translation>
+    </message>
+</context>
 </TS>
