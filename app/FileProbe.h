@@ -18,6 +18,9 @@ public:
      * folder, or a link, even one that leads nowhere (saving would still
      * write through it or fail on it). False for an empty or non-local url. */
     Q_INVOKABLE bool entryExists(const QUrl& url) const;
+    /* True when a plain file stands at the local file url itself: not a
+     * link (whatever it leads to), folder, pipe or device. */
+    Q_INVOKABLE bool isPlainFile(const QUrl& url) const;
 };
 
 #endif // FILEPROBE_H

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Dialogs 1.3
 import QtQuick.Window 2.12
 import Tessiv 1.0
+import "filenames.js" as FileNames
 import "richtext.js" as RichText
 
 // A file or folder dialog that is built at its first opening and then kept,
@@ -20,6 +21,10 @@ Item {
     // screen allows, and keeps a larger size the user gave it.
     property int usableWidth: 1000
     property int usableHeight: 650
+    // The files a save writes beside the chosen one (the Data tab's sync
+    // and trigger files): a function of the chosen url giving their urls,
+    // or null. The question before replacing names them too.
+    property var besideNames: null
 
     signal accepted()
     signal rejected()
@@ -93,29 +98,43 @@ Item {
 
     // A system's save dialog asks before it replaces what stands at the
     // chosen name; Qt's own dialog, used where there is none, does not, and
-    // an earlier measurement would be lost without a word.
-    function chosen(url, chosenFolder) {
-        if (!selectExisting && !selectFolder && fileProbe.entryExists(url))
-            replaceQuestion.ask(url, chosenFolder)
-        else
+    // an earlier measurement would be lost without a word. The files saved
+    // beside it no dialog knows of: one question names every file the save
+    // would replace that no one has asked about yet.
+    function chosen(dialog, url, chosenFolder) {
+        if (selectExisting || selectFolder) {
             take(url, chosenFolder)
+            return
+        }
+        var named = FileNames.completedName(url, nameFilters, dialog.selectedNameFilterIndex)
+        var taken = []
+        // The system's dialog asked about the name it gave, not about one
+        // completed after it.
+        if (fileProbe.entryExists(named) && !(systemDialog(dialog) && String(named) === String(url)))
+            taken.push(named)
+        // A file beside it is only ever replaced when it is a plain file; a
+        // link or anything else there is refused by the save, not replaced.
+        var beside = besideNames ? besideNames(named) : []
+        for (var i = 0; i < beside.length; ++i) {
+            if (fileProbe.isPlainFile(beside[i]))
+                taken.push(beside[i])
+        }
+        if (taken.length > 0)
+            replaceQuestion.ask(named, chosenFolder, taken)
+        else
+            take(named, chosenFolder)
+    }
+
+    // Whether the dialog shown was the system's own (which asks before it
+    // replaces) rather than Qt's QML one, whose content sits in a window.
+    function systemDialog(dialog) {
+        return !dialog.contentItem || !dialog.contentItem.Window.window
     }
 
     function take(url, chosenFolder) {
         fileUrl = url
         folder = chosenFolder
         accepted()
-    }
-
-    // The last part of a file URL, as the user reads it.
-    function shownName(url) {
-        var u = String(url)
-        var name = u.slice(u.lastIndexOf("/") + 1)
-        try {
-            return decodeURIComponent(name)
-        } catch (e) {
-            return name
-        }
     }
 
     onFolderChanged: {
@@ -136,19 +155,26 @@ Item {
 
         property url chosenUrl
         property url chosenFolder
+        property var takenUrls: []
         property bool replace: false
 
-        function ask(url, folderOfUrl) {
+        function ask(url, folderOfUrl, taken) {
             chosenUrl = url
             chosenFolder = folderOfUrl
+            takenUrls = taken
             replace = false
             open()
         }
 
         objectName: "replaceQuestion"
-        title: qsTr("Replace file?")
-        text: qsTr("%1 already exists. Do you want to replace it?")
-                  .arg("<b>" + RichText.escape(lazyFileDialog.shownName(chosenUrl)) + "</b>")
+        title: takenUrls.length > 1 ? qsTr("Replace files?") : qsTr("Replace file?")
+        text: takenUrls.length > 1
+              ? qsTr("These files already exist. Do you want to replace them?") + "<br>"
+                + takenUrls.map(function(u) {
+                    return "<b>" + RichText.escape(FileNames.shownName(u)) + "</b>"
+                }).join("<br>")
+              : qsTr("%1 already exists. Do you want to replace it?")
+                  .arg("<b>" + RichText.escape(FileNames.shownName(takenUrls[0] || chosenUrl)) + "</b>")
         acceptText: qsTr("Replace")
         cancelButton: true
         onAcceptPressed: replace = true
@@ -197,7 +223,7 @@ Item {
                 console.log(lazyFileDialog.nameFilters)
                 console.log(folder)
             }
-            onAccepted: lazyFileDialog.chosen(fileUrl, folder)
+            onAccepted: lazyFileDialog.chosen(fdLoader.item, fileUrl, folder)
             onRejected: lazyFileDialog.rejected()
         }
     }

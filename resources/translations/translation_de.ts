@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+31"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>Nicht verwendet: Diese Vorlage ergibt einen leeren Dateinamen. Dateien werden weiter wie unten benannt.</translation>
     </message>
@@ -60,12 +60,12 @@
 <context>
     <name>CursorControl</name>
     <message>
-        <location filename="../../qml/CursorControl.qml" line="+12"/>
+        <location filename="../../qml/CursorControl.qml" line="+13"/>
         <source>Cursor %1</source>
         <translation>Cursor %1</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Reset</source>
         <translation>Zurück­setzen</translation>
     </message>
@@ -73,13 +73,12 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+56"/>
-        <location line="+16"/>
+        <location filename="../../qml/CursorMath.qml" line="+83"/>
         <source>Enter an Equation</source>
         <translation>Formel eingeben</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+50"/>
         <source>Invalid Equation</source>
         <translation>Ungültige Gleichung</translation>
     </message>
@@ -225,12 +224,12 @@ FIR</translation>
 2. Ordnung</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
         <translation>Die Aufnahme läuft, daher wurde nichts gespeichert. Halten Sie sie an und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1: saved</source>
         <translation>%1: gespeichert</translation>
     </message>
@@ -466,12 +465,22 @@ faktor</translation>
 <context>
     <name>LazyFileDialog</name>
     <message>
-        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <location filename="../../qml/LazyFileDialog.qml" line="+170"/>
         <source>Replace file?</source>
         <translation>Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <source>Replace files?</source>
+        <translation>Dateien ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files already exist. Do you want to replace them?</source>
+        <translation>Diese Dateien sind bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
@@ -956,7 +965,7 @@ Spektrum</translation>
 <context>
     <name>TessivaneMain</name>
     <message>
-        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <location filename="../../qml/TessivaneMain.qml" line="+76"/>
         <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
         <translation>Die Erfassung wurde nicht rechtzeitig beendet, daher wurde die Änderung nicht vorgenommen. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -966,18 +975,17 @@ Spektrum</translation>
         <translation>Speichern fehlgeschlagen:</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+286"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Nichts wurde in %1 gespeichert: Noch kein Sweep ist vollständig.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
+        <location line="-281"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 wurde nicht gespeichert: Ein früheres Speichern wartete noch darauf, geschrieben zu werden. Bitte speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+290"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>Das automatische Speichern ist fehlgeschlagen und wurde ausgeschaltet. Schalten Sie es wieder ein, sobald die Ursache behoben ist.</translation>
     </message>
@@ -987,7 +995,7 @@ Spektrum</translation>
         <translation>Nichts wurde in %1 gespeichert: Noch kein Spektrum ist vollständig.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -1013,7 +1021,7 @@ Spektrum</translation>
         <translation>Verlust</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Update</source>
         <translation>Update</translation>
     </message>
@@ -1134,7 +1142,7 @@ Spektrum</translation>
         <translation>%1 ist verfügbar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>

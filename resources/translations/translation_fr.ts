@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+31"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>Non utilisé : ce modèle donne un nom de fichier vide. Les fichiers restent nommés comme ci-dessous.</translation>
     </message>
@@ -60,12 +60,12 @@
 <context>
     <name>CursorControl</name>
     <message>
-        <location filename="../../qml/CursorControl.qml" line="+12"/>
+        <location filename="../../qml/CursorControl.qml" line="+13"/>
         <source>Cursor %1</source>
         <translation>Curseur %1</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
@@ -73,13 +73,12 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+56"/>
-        <location line="+16"/>
+        <location filename="../../qml/CursorMath.qml" line="+83"/>
         <source>Enter an Equation</source>
         <translation>Saisir une équation</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+50"/>
         <source>Invalid Equation</source>
         <translation>Équation non valide</translation>
     </message>
@@ -225,12 +224,12 @@ rectangulaire</translation>
 2e ordre</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
         <translation>L’acquisition est en cours, rien n’a donc été enregistré. Mettez-la en pause et enregistrez à nouveau.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1: saved</source>
         <translation>%1 : enregistré</translation>
     </message>
@@ -466,14 +465,24 @@ sous-échantillonnage</translation>
 <context>
     <name>LazyFileDialog</name>
     <message>
-        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <location filename="../../qml/LazyFileDialog.qml" line="+170"/>
         <source>Replace file?</source>
-        <translation>Remplacer le fichier ?</translation>
+        <translation>Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <source>Replace files?</source>
+        <translation>Remplacer les fichiers ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files already exist. Do you want to replace them?</source>
+        <translation>Ces fichiers existent déjà. Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -956,7 +965,7 @@ spectre</translation>
 <context>
     <name>TessivaneMain</name>
     <message>
-        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <location filename="../../qml/TessivaneMain.qml" line="+76"/>
         <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
         <translation>L’acquisition ne s’est pas arrêtée à temps : la modification n’a pas été effectuée. Veuillez réessayer.</translation>
     </message>
@@ -966,18 +975,17 @@ spectre</translation>
         <translation>Échec de l’enregistrement :</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+286"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Rien n’a été enregistré dans %1 : aucun balayage n’est encore complet.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
+        <location line="-281"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 n’a pas été enregistré : un enregistrement précédent attendait encore d’être écrit. Veuillez enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+290"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>L’enregistrement automatique a échoué et a été désactivé. Réactivez-le une fois la cause corrigée.</translation>
     </message>
@@ -987,7 +995,7 @@ spectre</translation>
         <translation>Rien n’a été enregistré dans %1 : aucun spectre n’est encore complet.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -1013,7 +1021,7 @@ spectre</translation>
         <translation>Perte</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Update</source>
         <translation>MàJ</translation>
     </message>
@@ -1134,7 +1142,7 @@ spectre</translation>
         <translation>%1 est disponible</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+31"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>使用されません: このテンプレートではファイル名が空になります。ファイル名は引き続き下の例のとおりです。</translation>
     </message>
@@ -60,12 +60,12 @@
 <context>
     <name>CursorControl</name>
     <message>
-        <location filename="../../qml/CursorControl.qml" line="+12"/>
+        <location filename="../../qml/CursorControl.qml" line="+13"/>
         <source>Cursor %1</source>
         <translation>カーソル %1</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
@@ -73,13 +73,12 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+56"/>
-        <location line="+16"/>
+        <location filename="../../qml/CursorMath.qml" line="+83"/>
         <source>Enter an Equation</source>
         <translation>数式を入力</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+50"/>
         <source>Invalid Equation</source>
         <translation>無効な式</translation>
     </message>
@@ -225,12 +224,12 @@ FIR</translation>
 2次</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
         <translation>取得中のため、何も保存されませんでした。一時停止してからもう一度保存してください。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1: saved</source>
         <translation>%1: 保存しました</translation>
     </message>
@@ -466,12 +465,22 @@ factor</source>
 <context>
     <name>LazyFileDialog</name>
     <message>
-        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <location filename="../../qml/LazyFileDialog.qml" line="+170"/>
         <source>Replace file?</source>
         <translation>ファイルを置き換えますか？</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <source>Replace files?</source>
+        <translation>ファイルを置き換えますか？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files already exist. Do you want to replace them?</source>
+        <translation>これらのファイルは既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 は既に存在します。置き換えますか？</translation>
     </message>
@@ -956,7 +965,7 @@ spectrum</source>
 <context>
     <name>TessivaneMain</name>
     <message>
-        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <location filename="../../qml/TessivaneMain.qml" line="+76"/>
         <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
         <translation>取得が時間内に停止しなかったため、変更は行われませんでした。もう一度お試しください。</translation>
     </message>
@@ -966,18 +975,17 @@ spectrum</source>
         <translation>保存に失敗しました:</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+286"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>%1 には何も保存されませんでした: 完了した掃引がまだありません。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
+        <location line="-281"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 は保存されませんでした: 前の保存がまだ書き込み待ちでした。もう一度保存してください。</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+290"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>自動保存に失敗したため、オフにしました。原因を解決してから再びオンにしてください。</translation>
     </message>
@@ -987,7 +995,7 @@ spectrum</source>
         <translation>%1 には何も保存されませんでした: 完了したスペクトルがまだありません。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -1013,7 +1021,7 @@ spectrum</source>
         <translation>データ損失</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -1134,7 +1142,7 @@ spectrum</source>
         <translation>%1 が利用可能です</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Download</source>
         <translation>ダウンロード</translation>
     </message>

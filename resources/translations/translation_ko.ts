@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+31"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>사용되지 않음: 이 템플릿은 빈 파일 이름을 만듭니다. 파일 이름은 계속 아래 예와 같습니다.</translation>
     </message>
@@ -60,12 +60,12 @@
 <context>
     <name>CursorControl</name>
     <message>
-        <location filename="../../qml/CursorControl.qml" line="+12"/>
+        <location filename="../../qml/CursorControl.qml" line="+13"/>
         <source>Cursor %1</source>
         <translation>커서 %1</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>
@@ -73,13 +73,12 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+56"/>
-        <location line="+16"/>
+        <location filename="../../qml/CursorMath.qml" line="+83"/>
         <source>Enter an Equation</source>
         <translation>수식을 입력하세요</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+50"/>
         <source>Invalid Equation</source>
         <translation>잘못된 수식</translation>
     </message>
@@ -225,12 +224,12 @@ FIR</translation>
 2차</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
         <translation>수집이 진행 중이어서 아무것도 저장하지 않았습니다. 일시 정지한 후 다시 저장하십시오.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1: saved</source>
         <translation>%1: 저장됨</translation>
     </message>
@@ -466,12 +465,22 @@ factor</source>
 <context>
     <name>LazyFileDialog</name>
     <message>
-        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <location filename="../../qml/LazyFileDialog.qml" line="+170"/>
         <source>Replace file?</source>
         <translation>파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <source>Replace files?</source>
+        <translation>파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files already exist. Do you want to replace them?</source>
+        <translation>이 파일들이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
@@ -956,7 +965,7 @@ spectrum</source>
 <context>
     <name>TessivaneMain</name>
     <message>
-        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <location filename="../../qml/TessivaneMain.qml" line="+76"/>
         <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
         <translation>수집이 제때 멈추지 않아 변경 사항이 적용되지 않았습니다. 다시 시도하십시오.</translation>
     </message>
@@ -966,18 +975,17 @@ spectrum</source>
         <translation>저장 실패:</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+286"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>%1에 아무것도 저장하지 않았습니다: 아직 완료된 스윕이 없습니다.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
+        <location line="-281"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1을(를) 저장하지 않았습니다: 이전 저장이 아직 기록을 기다리고 있었습니다. 다시 저장하십시오.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+290"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>자동 저장에 실패하여 꺼졌습니다. 원인을 해결한 후 다시 켜십시오.</translation>
     </message>
@@ -987,7 +995,7 @@ spectrum</source>
         <translation>%1에 아무것도 저장하지 않았습니다: 아직 완료된 스펙트럼이 없습니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
@@ -1013,7 +1021,7 @@ spectrum</source>
         <translation>데이터 손실</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -1134,7 +1142,7 @@ spectrum</source>
         <translation>%1 사용 가능</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Download</source>
         <translation>다운로드</translation>
     </message>

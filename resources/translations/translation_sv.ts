@@ -4,7 +4,7 @@
 <context>
     <name>AutoSaveViewForm</name>
     <message>
-        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+30"/>
+        <location filename="../../qml/SideBar/AutoSaveViewForm.qml" line="+31"/>
         <source>Not used: this template gives an empty file name. Files are still named as below.</source>
         <translation>Används inte: mallen ger ett tomt filnamn. Filerna får fortfarande namn som nedan.</translation>
     </message>
@@ -60,12 +60,12 @@
 <context>
     <name>CursorControl</name>
     <message>
-        <location filename="../../qml/CursorControl.qml" line="+12"/>
+        <location filename="../../qml/CursorControl.qml" line="+13"/>
         <source>Cursor %1</source>
         <translation>Markör %1</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Reset</source>
         <translation>Återställ</translation>
     </message>
@@ -73,13 +73,12 @@
 <context>
     <name>CursorMath</name>
     <message>
-        <location filename="../../qml/CursorMath.qml" line="+56"/>
-        <location line="+16"/>
+        <location filename="../../qml/CursorMath.qml" line="+83"/>
         <source>Enter an Equation</source>
         <translation>Ange en ekvation</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+50"/>
         <source>Invalid Equation</source>
         <translation>Ogiltig ekvation</translation>
     </message>
@@ -225,12 +224,12 @@ FIR</translation>
 2:a ordningen</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>Acquisition is running, so nothing was saved. Pause it and save again.</source>
         <translation>Insamlingen pågår, så inget sparades. Pausa den och spara igen.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1: saved</source>
         <translation>%1: sparad</translation>
     </message>
@@ -466,12 +465,22 @@ faktor</translation>
 <context>
     <name>LazyFileDialog</name>
     <message>
-        <location filename="../../qml/LazyFileDialog.qml" line="+149"/>
+        <location filename="../../qml/LazyFileDialog.qml" line="+170"/>
         <source>Replace file?</source>
         <translation>Ersätta filen?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <source>Replace files?</source>
+        <translation>Ersätta filerna?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files already exist. Do you want to replace them?</source>
+        <translation>Dessa filer finns redan. Vill du ersätta dem?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 finns redan. Vill du ersätta den?</translation>
     </message>
@@ -956,7 +965,7 @@ spektrum</translation>
 <context>
     <name>TessivaneMain</name>
     <message>
-        <location filename="../../qml/TessivaneMain.qml" line="+75"/>
+        <location filename="../../qml/TessivaneMain.qml" line="+76"/>
         <source>Acquisition did not stop in time, so the change was not made. Please try again.</source>
         <translation>Insamlingen stoppades inte i tid, så ändringen gjordes inte. Försök igen.</translation>
     </message>
@@ -966,18 +975,17 @@ spektrum</translation>
         <translation>Det gick inte att spara:</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+286"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Inget sparades i %1: inget svep är klart än.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
+        <location line="-281"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 sparades inte: en tidigare sparning väntade fortfarande på att skrivas. Spara igen.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+290"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>Automatisk sparning misslyckades och har stängts av. Slå på den igen när orsaken är åtgärdad.</translation>
     </message>
@@ -987,7 +995,7 @@ spektrum</translation>
         <translation>Inget sparades i %1: inget spektrum är klart än.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Warning</source>
         <translation>Varning</translation>
     </message>
@@ -1013,7 +1021,7 @@ spektrum</translation>
         <translation>Förlust</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Update</source>
         <translation>Uppdatera</translation>
     </message>
@@ -1134,7 +1142,7 @@ spektrum</translation>
         <translation>%1 är tillgänglig</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Download</source>
         <translation>Ladda ner</translation>
     </message>

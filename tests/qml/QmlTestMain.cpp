@@ -49,12 +49,16 @@ public slots:
                         {QStringLiteral("updateurl"), QStringLiteral("http://127.0.0.1:9/versions")}});
         context->setContextProperty(QStringLiteral("VERSIONSTR"), QStringLiteral("1.0.0"));
         context->setContextProperty(QStringLiteral("VERSION"), QVariantList{1, 0, 0});
-        // Names a save dialog finds taken: a file and a link that leads nowhere.
+        // Names a save dialog finds taken: files, a link that leads nowhere,
+        // and a link beside a chosen name that leads out of the folder.
         if (savedFolder.isValid() && !QFile::exists(savedFolder.filePath(QStringLiteral("taken.npy")))) {
-            QFile taken(savedFolder.filePath(QStringLiteral("taken.npy")));
-            taken.open(QIODevice::WriteOnly);
+            for (const char* name : {"taken.npy", "taken_sync.npy", "taken_trig.npy", "lone_sync.npy", "plain.npy"}) {
+                QFile taken(savedFolder.filePath(QLatin1String(name)));
+                taken.open(QIODevice::WriteOnly);
+            }
             QFile::link(savedFolder.filePath(QStringLiteral("nowhere")),
                         savedFolder.filePath(QStringLiteral("dangling.npy")));
+            QFile::link(QStringLiteral("/etc/hostname"), savedFolder.filePath(QStringLiteral("linked_trig.npy")));
         }
         context->setContextProperty(QStringLiteral("TEST_SAVED_FOLDER"), savedFolder.path());
     }
