@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,12 +84,22 @@ TEST_F(UnplugWhilePlaying, ThePlotsKeepTheirScaleAndTheBufferLengthIsEmpty)
     EXPECT_EQ(tracePixelsBelowTheTimeAxis(shot, osc), 0) << "while playing";
 
     fromAnotherThread([&] { backend->unplug(plugged); });
+    // The source's range and rate, which the value axis and the field read,
+    // change as it disconnects.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !src()->property("connected").toBool(); }, kBound));
-    // A few frames drawn after it.
-    for (int i = 0; i < 5; ++i) {
-        window->update();
-        QTest::qWait(50);
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return src()->property("rate").toDouble() == 0; }, kBound));
+    // A few frames drawn after it: the acquisition has stopped, so each is
+    // asked for.
+    std::atomic<int> frames{0};
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window->update();
+            return frames >= 5;
+        },
+        kBound));
+    QObject::disconnect(counting);
     shot = window->grabWindow();
     shot.save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/unplugged.png"));
     EXPECT_DOUBLE_EQ(eval(main(), QStringLiteral("oscilloshader.y0 + oscilloshader.dy")).toDouble(), top);

@@ -1,6 +1,7 @@
 // The update check as the program makes it: the address from --updateurl, one
 // GET answered by a loopback server of the test's own, the icons from the reply.
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -375,6 +377,182 @@ TEST_P(AnyReply, StaysBoundedAndOffersOnlyASoundRelease)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, AnyReply, ::testing::ValuesIn(replyCases), caseName<ReplyCase>);
+
+// A reply that stalls or drips keeps the GUI thread free: it reads what has
+// come and goes back to its event loop. A thread that waits for the rest
+// (a blocking read, a sleep) spends no processor time, so its work cannot
+// show it; its event loop stops turning instead. The turns are counted as
+// ticks of a short timer, against the same count with no request in the
+// same run: a busy machine slows both alike, while a thread that waits or
+// works for a second in a read gets almost none.
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each count's span, long enough for a drip of many pieces.
+constexpr int kSpanMs = 2000;
+// A stall outlasts the span; a thread blocked on it is still freed in the end.
+constexpr std::chrono::milliseconds kStall = 10s;
+constexpr std::chrono::milliseconds kDrip = 20ms;
+
+// Ticks of a 10-ms timer while the GUI thread's event loop runs for the span.
+int eventLoopTurns()
+{
+    int ticks = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    QEventLoop loop;
+    QTimer::singleShot(kSpanMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    tick.start(10);
+    loop.exec();
+    return ticks;
+}
+
+// The bytes of a reply small enough to hold.
+std::string bytesOf(const Pieces& pieces)
+{
+    std::string bytes;
+    for (std::uint64_t i = 0;; ++i) {
+        const std::string piece = pieces(i);
+        if (piece.empty())
+            return bytes;
+        bytes += piece;
+    }
+}
+
+// A small list that offers a release, with its headers made long by one of
+// padding, framed by its length.
+std::string smallRelease(std::size_t padding = 0)
+{
+    const std::string header = padding ? "X-Padding: " + std::string(padding, 'a') + "\r\n" : "";
+    return bytesOf(reply(releasePaddedTo(300), Framing::Length, header));
+}
+
+std::size_t headLength(const std::string& bytes)
+{
+    return bytes.find("\r\n\r\n") + 4;
+}
+
+// The bytes in two pieces, cut after the first at (all of them in one when
+// at is their length).
+Pieces cutAfter(std::string bytes, std::size_t at)
+{
+    return [bytes = std::move(bytes), at](std::uint64_t i) -> std::string {
+        return i == 0 ? bytes.substr(0, at) : i == 1 ? bytes.substr(at) : std::string();
+    };
+}
+
+// The first `whole` bytes in one piece, then one byte a piece.
+Pieces byteByByteAfter(const std::string& bytes, std::size_t whole)
+{
+    std::vector<std::string> pieces;
+    if (whole > 0)
+        pieces.push_back(bytes.substr(0, whole));
+    for (std::size_t at = whole; at < bytes.size(); ++at)
+        pieces.push_back(bytes.substr(at, 1));
+    return [pieces = std::move(pieces)](std::uint64_t i) { return i < pieces.size() ? pieces[i] : std::string(); };
+}
+
+// The headers of a chunked reply in one piece, then a chunk of one byte a
+// piece, then the last chunk.
+Pieces chunkByChunk()
+{
+    const Body body = releasePaddedTo(300);
+    const std::string text = body.slice(0, body.size());
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                             "Transfer-Encoding: chunked\r\n\r\n";
+    return [head, text](std::uint64_t i) -> std::string {
+        if (i == 0)
+            return head;
+        if (i <= text.size())
+            return "1\r\n" + text.substr(i - 1, 1) + "\r\n";
+        return i == text.size() + 1 ? "0\r\n\r\n" : "";
+    };
+}
+
+// The given piece held back for the stall.
+Pause stallBefore(std::uint64_t piece)
+{
+    return [piece](std::uint64_t i) { return i == piece ? kStall : 0ms; };
+}
+
+// Every piece after the first held back for the drip.
+std::chrono::milliseconds dripped(std::uint64_t i)
+{
+    return i == 0 ? 0ms : kDrip;
+}
+
+struct SlowCase {
+    const char* name;
+    std::function<Pieces()> reply;
+    Pause pause;
+};
+
+void PrintTo(const SlowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A thread that waits for the reply as soon as it has asked fails the first;
+// one that waits for more in a read fails the stalls within; one that waits
+// or works a while in each read fails the drips.
+const SlowCase slowCases[] = {
+    {"stalls before it answers",
+     [] {
+         const std::string bytes = smallRelease();
+         return cutAfter(bytes, bytes.size());
+     },
+     stallBefore(0)},
+    {"stalls within its headers", [] { return cutAfter(smallRelease(), 30); }, stallBefore(1)},
+    {"stalls within its body",
+     [] {
+         const std::string bytes = smallRelease();
+         return cutAfter(bytes, headLength(bytes) + 40);
+     },
+     stallBefore(1)},
+    // 500 bytes of headers at 20 ms a byte: the span ends within them.
+    {"drips its headers", [] { return byteByByteAfter(smallRelease(500), 0); }, dripped},
+    {"drips its body",
+     [] {
+         const std::string bytes = smallRelease();
+         return byteByByteAfter(bytes, headLength(bytes));
+     },
+     dripped},
+    {"drips its chunks", [] { return chunkByChunk(); }, dripped},
+};
+
+class SlowReply : public ::testing::TestWithParam<SlowCase> {
+public:
+    static void SetUpTestSuite() { UpdateCheck::registerTypesOnce(); }
+};
+
+}  // namespace
+
+TEST_P(SlowReply, LeavesTheEventLoopTurning)
+{
+    const SlowCase& c = GetParam();
+    // The turns of an idle GUI thread, on this machine as loaded now.
+    const int idle = eventLoopTurns();
+    ASSERT_GE(idle, 20) << "the event loop turned " << idle << " times in " << kSpanMs << " ms without a request";
+
+    StreamingServer server({c.reply()}, c.pause);
+    ASSERT_TRUE(server.listening());
+    QmlHost host({QStringLiteral("--updateurl"), server.address()}, QStringLiteral("WarningsHost.qml"));
+    ASSERT_EQ(host.errors(), "");
+    auto* bar = host.root()->property("warningsBar").value<QObject*>();
+    // The request goes out once the event loop runs.
+    const int waiting = eventLoopTurns();
+
+    EXPECT_EQ(server.requests(), std::vector<std::string>{"GET /versions HTTP/1.1"});
+    EXPECT_FALSE(bar->property("updateCheckDone").toBool()) << "the reply was over within the span counted";
+    // At least half as many: a GUI thread kept from its loop for more than
+    // a second of the two falls short.
+    EXPECT_GE(2 * waiting, idle) << "the event loop turned " << waiting << " times while the reply came, "
+                                 << idle << " times without a request";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, SlowReply, ::testing::ValuesIn(slowCases), caseName<SlowCase>);
 
 TEST(UpdateCheckOverHttps, OffersTheReleaseOfATrustedServerOnly)
 {

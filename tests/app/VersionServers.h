@@ -2,7 +2,8 @@
 // Loopback servers of the update check's tests, and the replies they send:
 // a canned reply over http (VersionServer) and over https (TlsVersionServer,
 // with a certificate made for the tests alone), and any reply, however large
-// or hostile, streamed from a thread of its own (StreamingServer).
+// or hostile, streamed from a thread of its own (StreamingServer), at once or
+// at a pace of the test's choosing.
 #include <QByteArray>
 #include <QList>
 #include <QSslCertificate>
@@ -20,6 +21,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -73,14 +76,19 @@ public:
 
 // The n-th piece of a reply's bytes; empty after the last.
 using Pieces = std::function<std::string(std::uint64_t)>;
+// How long to hold the n-th piece back before it is sent.
+using Pause = std::function<std::chrono::milliseconds(std::uint64_t)>;
 
 // A loopback HTTP server on a thread of its own. It answers the n-th request
 // with the n-th reply (the last one over again after the last), written piece
 // by piece at the pace the client takes it: a gigabyte costs it no memory, and
-// none of its work falls on the GUI thread that the test watches.
+// none of its work falls on the GUI thread that the test watches. With a
+// pause, each piece is held back that long first (a reply that stalls or
+// drips); the server's end cuts a pause short.
 class StreamingServer {
 public:
-    explicit StreamingServer(std::vector<Pieces> replies) : m_replies(std::move(replies))
+    explicit StreamingServer(std::vector<Pieces> replies, Pause pause = nullptr)
+        : m_replies(std::move(replies)), m_pause(std::move(pause))
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -105,6 +113,7 @@ public:
             if (m_client >= 0)
                 ::shutdown(m_client, SHUT_RDWR);
         }
+        m_wake.notify_all();
         if (m_thread.joinable())
             m_thread.join();
         if (m_listener >= 0)
@@ -159,6 +168,8 @@ private:
             m_requests.push_back(request.substr(0, request.find("\r\n")));
         }
         for (std::uint64_t i = 0;; ++i) {
+            if (m_pause && !rest(m_pause(i)))
+                return;
             const std::string piece = (*reply)(i);
             if (piece.empty())
                 break;
@@ -175,7 +186,16 @@ private:
         }
     }
 
+    // Waits that long; false when the server ends meanwhile.
+    bool rest(std::chrono::milliseconds pause)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return !m_wake.wait_for(lock, pause, [this] { return m_stopping; });
+    }
+
     const std::vector<Pieces> m_replies;
+    const Pause m_pause;
+    std::condition_variable m_wake;
     int m_listener = -1;
     quint16 m_port = 0;
     std::thread m_thread;

@@ -7,6 +7,11 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "SmallDisk.h"
@@ -144,20 +149,70 @@ TEST(SweepSaver, NewSweepsTakeTheFirstFreeName)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(dir.path()).dir().filePath("up.npy")));
 }
 
+/* What saves do in their folder, as inotify reports it: entries made there
+ * (created, or moved in from elsewhere) and files written, named or not (a
+ * file without a name, O_TMPFILE, is reported too). However a file is built
+ * and put in place, one save makes and writes a few. Opens are watched too,
+ * though not counted: inotify merges an event into the one before it when
+ * both are alike, and files without a name that follow one another can be
+ * alike (the same inode number, freed and taken again); an open between two
+ * closes keeps them apart. */
+class FolderWatch {
+public:
+    explicit FolderWatch(const QString& folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                        IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_OPEN);
+    }
+    ~FolderWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    bool watching() const { return m_watch >= 0; }
+
+    struct Seen {
+        int made = 0;
+        int written = 0;
+        bool overflowed = false;
+    };
+    /* What was reported since the last call: the calls that cause the
+     * events queue them before they return. */
+    Seen take()
+    {
+        Seen seen;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return seen;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                seen.made += (event->mask & (IN_CREATE | IN_MOVED_TO)) != 0;
+                seen.written += (event->mask & IN_CLOSE_WRITE) != 0;
+                seen.overflowed = seen.overflowed || (event->mask & IN_Q_OVERFLOW) != 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+    int m_watch = -1;
+};
+
 int g_logged = 0;
 QLoggingCategory::CategoryFilter g_rules = nullptr;
 
-/* A fixed template meets every earlier sweep's file again at each sweep:
- * they are passed over without a file built, and lines logged, for each,
- * which slowed the sweeps and filled the log by the megabyte. */
-TEST(SweepSaver, TakenNamesArePassedOverQuietly)
+/* The lines logged while f runs, debug lines too: the program logs them,
+ * while the tests' environment turns them off. */
+template <typename F>
+int linesLoggedBy(F f)
 {
-    QTemporaryDir dir;
-    const float sweep[4] = {1, 2, 3, 4};
-    QString error;
-    for (int n = 1; n <= 100; ++n)
-        ASSERT_FALSE(SweepSaver::writeNewSweep(dir.path(), "f.npy", sweep, 4, &error).isEmpty()) << qPrintable(error);
-    // The program logs its debug lines; the tests' environment turns them off.
     g_rules = QLoggingCategory::installFilter(nullptr);
     QLoggingCategory::installFilter([](QLoggingCategory* category) {
         g_rules(category);
@@ -166,12 +221,52 @@ TEST(SweepSaver, TakenNamesArePassedOverQuietly)
     g_logged = 0;
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++g_logged; });
-    const QString path = SweepSaver::writeNewSweep(dir.path(), "f.npy", sweep, 4, &error);
+    f();
     qInstallMessageHandler(previous);
     QLoggingCategory::installFilter(g_rules);
+    return g_logged;
+}
+
+/* A fixed template meets every earlier sweep's file again at each sweep:
+ * they are passed over at no cost beyond a look at the name. Building (and
+ * discarding) a file for each, or logging lines for each, slowed the sweeps
+ * and filled the log by the megabyte. A save past 100 taken names makes,
+ * writes and logs what the first save into the empty folder did: a little
+ * more for its numbered name would do, one more per taken name would not. */
+TEST(SweepSaver, TakenNamesArePassedOverQuietly)
+{
+    constexpr int kTaken = 100;
+    constexpr int kLeeway = 3;
+    QTemporaryDir dir;
+    FolderWatch watch(dir.path());
+    ASSERT_TRUE(watch.watching()) << "inotify: " << std::strerror(errno);
+    const float sweep[4] = {1, 2, 3, 4};
+    QString error;
+    QString path;
+    auto save = [&] { path = SweepSaver::writeNewSweep(dir.path(), "f.npy", sweep, 4, &error); };
+    const int firstLines = linesLoggedBy(save);
+    const FolderWatch::Seen first = watch.take();
+    ASSERT_EQ(path, dir.filePath("f.npy")) << qPrintable(error);
+    // The watch sees a save.
+    ASSERT_GE(first.made, 1);
+    ASSERT_GE(first.written, 1);
+    EXPECT_GT(firstLines, 0) << "the save's own lines";
+
+    for (int n = 2; n <= kTaken; ++n)
+        ASSERT_FALSE(SweepSaver::writeNewSweep(dir.path(), "f.npy", sweep, 4, &error).isEmpty()) << qPrintable(error);
+    watch.take();
+    const int pastLines = linesLoggedBy(save);
+    const FolderWatch::Seen past = watch.take();
     EXPECT_EQ(path, dir.filePath("f_101.npy")) << qPrintable(error);
-    EXPECT_GT(g_logged, 0) << "the save's own lines";
-    EXPECT_LT(g_logged, 10) << "lines logged for one save past 100 taken names";
+    ASSERT_FALSE(past.overflowed);
+    EXPECT_LE(past.made, first.made + kLeeway) << "entries made in the folder by one save past " << kTaken
+                                               << " taken names; the first save made " << first.made;
+    EXPECT_LE(past.written, first.written + kLeeway) << "files written by one save past " << kTaken
+                                                     << " taken names; the first save wrote " << first.written;
+    EXPECT_LE(pastLines, firstLines + kLeeway) << "lines logged by one save past " << kTaken
+                                               << " taken names; the first save logged " << firstLines;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+              kTaken + 1);
 }
 
 /* Full or read-only, the disk keeps what it had: a save over an existing

@@ -1,5 +1,6 @@
 #include "EquationParser.h"
 #include "FileProbe.h"
+#include "Oscilloshader.h"
 #include "Translator.h"
 #include "VersionRequest.h"
 
@@ -16,8 +17,9 @@
 #include <QtQuickTest>
 
 // The program's identity, which the settings store of the dialogs needs, and
-// the expression evaluator that cursor math feeds, the update check's request
-// and the save dialogs' file probe; the program's translator for the tests
+// the expression evaluator that cursor math feeds, the update check's request,
+// the save dialogs' file probe and the oscilloscope's plot item (whose
+// enumerations the Auto-save box reads); the program's translator for the tests
 // that change the language, under a name of their own (TessivTest's
 // TestTranslator), so that no other test's texts change.
 class Setup : public QObject {
@@ -32,6 +34,7 @@ public slots:
         qmlRegisterType<EquationParser>("Tessiv", 1, 0, "EquationParser");
         qmlRegisterType<VersionRequest>("Tessiv", 1, 0, "VersionRequest");
         qmlRegisterType<FileProbe>("Tessiv", 1, 0, "FileProbe");
+        qmlRegisterType<Oscilloshader>("Tessiv", 1, 0, "Oscilloshader");
         qmlRegisterSingletonType<Translator>("TessivTest", 1, 0, "TestTranslator",
                                              [](QQmlEngine* engine, QJSEngine*) -> QObject* {
                                                  return new Translator(engine);

@@ -1,20 +1,25 @@
 import QtQuick 2.12
 import QtTest 1.12
+import Tessiv 1.0
 import "qrc:/qml/SideBar"
 
 // The Auto-save box in a side-bar panel's width: a long file name template
-// keeps it and its folder button within the panel, and a folder that does
-// not exist says why its field is red.
+// keeps it and its folder button within the panel, a template that the plot
+// item refuses says why where it is typed, and a folder that does not exist
+// says why its field is red.
 Item {
     id: root
 
     width: 300
     height: 500
 
-    // Stands in for the plot item whose sweeps are saved.
+    // Stands in for the plot item whose sweeps are saved. Its template check
+    // answers as the plot item's does, with one of its TemplateProblem values.
     QtObject {
         id: shader
 
+        property int problem: Oscilloshader.TemplateUsable
+        property string asked: ""
         property bool saveEverySweep: false
         property string saveEverySweepTemplate: "HH.MM.dd_hh.mm.ss.z_'osc_sweep.npy'"
         property string saveEverySweepEg: "14.06.21_14.05.33.123_osc_sweep.npy"
@@ -22,7 +27,8 @@ Item {
         property bool saveEverySweepFolderExists: true
 
         function templateProblem(typed) {
-            return ""
+            asked = typed
+            return problem
         }
     }
 
@@ -40,6 +46,8 @@ Item {
         function init() {
             shader.saveEverySweepEg = "14.06.21_14.05.33.123_osc_sweep.npy"
             shader.saveEverySweepFolderExists = true
+            shader.problem = Oscilloshader.TemplateUsable
+            form.templateField.text = shader.saveEverySweepTemplate
         }
 
         function rightEdge(item) {
@@ -53,6 +61,32 @@ Item {
             verify(rightEdge(form.exampleText) <= form.width, rightEdge(form.exampleText))
             verify(rightEdge(form.browseButton) <= form.width, rightEdge(form.browseButton))
             verify(form.exampleText.truncated)
+        }
+
+        function test_refused_template_says_why_data() {
+            return [
+                {tag: "usable", problem: Oscilloshader.TemplateUsable, says: ""},
+                {tag: "empty name", problem: Oscilloshader.TemplateGivesEmptyName, says: "an empty file name"},
+                {tag: "leaves the folder", problem: Oscilloshader.TemplateLeavesFolder,
+                 says: "would leave the save location"},
+                {tag: "too long", problem: Oscilloshader.TemplateTooLong, says: "longer than 255 bytes"},
+            ]
+        }
+
+        function test_refused_template_says_why(data) {
+            shader.problem = data.problem
+            form.templateField.text = "'typed_'hh.mm'.npy'"
+            compare(shader.asked, "'typed_'hh.mm'.npy'")
+            compare(form.templateRefusal.visible, data.says !== "")
+            compare(Qt.colorEqual(form.templateField.color, "red"), data.says !== "")
+            if (data.says === "") {
+                compare(form.templateRefusal.text, "")
+                return
+            }
+            verify(form.templateRefusal.text.indexOf(data.says) >= 0, form.templateRefusal.text)
+            waitForRendering(form)
+            verify(rightEdge(form.templateRefusal) <= form.width, rightEdge(form.templateRefusal))
+            verify(!form.templateRefusal.truncated)
         }
 
         function test_missing_folder_says_why() {
