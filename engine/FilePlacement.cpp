@@ -1,0 +1,316 @@
+#include "FilePlacement.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+/* The longest file name, in bytes, that the common file systems take. */
+constexpr int kMaxNameBytes = 255;
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+/* A name for a file being written, in the folder of target: the target's
+ * name and a tag where that fits, else a short one. */
+QString temporaryName(const QString& target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    const QString name = QFileInfo(target).fileName() + QLatin1Char('.') + tag;
+    if (encoded(name).size() <= kMaxNameBytes)
+        return name;
+    return QStringLiteral(".tessivane-") + tag;
+}
+
+/* Where a file open under a descriptor can be reached by name. */
+QByteArray descriptorPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+} // namespace
+
+FilePlacement::FilePlacement(const QString& name, Mode mode) : m_name(name), m_mode(mode) {}
+
+FilePlacement::~FilePlacement()
+{
+    discard();
+}
+
+bool FilePlacement::refuse(const QString& what)
+{
+    if (m_failure.isEmpty())
+        m_failure = what;
+    return false;
+}
+
+bool FilePlacement::refuseWithErrno(const QString& doing, int error)
+{
+    return refuse(QStringLiteral("%1 %2: %3").arg(doing, m_name, systemReason(error)));
+}
+
+bool FilePlacement::refuseTaken()
+{
+    m_nameTaken = true;
+    return refuse(QStringLiteral("cannot create %1: the name is taken").arg(m_name));
+}
+
+bool FilePlacement::open()
+{
+    if (isOpen() || !m_failure.isEmpty())
+        return isOpen();
+    switch (m_mode) {
+    case CreateNew:
+        return openNew();
+    case Replace:
+        break;
+    }
+    return openReplacing();
+}
+
+bool FilePlacement::openReplacing()
+{
+    /* A link names the file it leads to: that file is replaced, the link
+     * stays. */
+    QFileInfo target(m_name);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    if (target.isSymLink())
+        return refuseWithErrno(QStringLiteral("cannot open"), ELOOP);
+    m_target = target.absoluteFilePath();
+    const QByteArray path = encoded(m_target);
+    struct stat old;
+    if (::stat(path.constData(), &old) != 0)
+        return openTemporary();  // a new name; a missing folder fails there, saying so
+    if (S_ISDIR(old.st_mode))
+        return refuseWithErrno(QStringLiteral("cannot open"), EISDIR);
+    /* A device or a pipe has no place to put a new file in: what is
+     * written goes into it. */
+    if (!S_ISREG(old.st_mode))
+        return openDirect();
+    /* A file the user may not write is not replaced either; the system
+     * says why (a read-only disk, no permission). */
+    if (::access(path.constData(), W_OK) != 0)
+        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+    if (!openTemporary())
+        return false;
+    keepMode(old.st_mode);
+    return true;
+}
+
+bool FilePlacement::openDirect()
+{
+    const int fd = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+    m_descriptor = fd;
+    m_direct = true;
+    return true;
+}
+
+bool FilePlacement::openNew()
+{
+    struct stat st;
+    if (::lstat(encoded(m_name).constData(), &st) == 0)
+        return refuseTaken();
+    m_target = QFileInfo(m_name).absoluteFilePath();
+    return openTemporary();
+}
+
+void FilePlacement::keepMode(mode_t mode)
+{
+    /* Where the file system keeps no permissions the file has its own:
+     * the save goes on. */
+    ::fchmod(m_descriptor, mode & 07777);
+}
+
+bool FilePlacement::openTemporary()
+{
+    const QFileInfo target(m_target);
+    const QByteArray folder = encoded(target.absolutePath());
+    /* A name the folder cannot take fails now rather than once the whole
+     * array has been written. */
+    const long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (nameMax > 0 && encoded(target.fileName()).size() > nameMax)
+        return refuseWithErrno(QStringLiteral("cannot open"), ENAMETOOLONG);
+    /* Without a name (O_TMPFILE) nothing is seen in the folder before the
+     * file is whole, and nothing is left there should the program end
+     * meanwhile; the name it gets at the end comes through /proc. Where the
+     * file system has no such files, or /proc is not there, a fresh name of
+     * its own that no one else can have opened. */
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    struct stat reached;
+    if (fd >= 0 && ::stat(descriptorPath(fd).constData(), &reached) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        int error = 0;
+        fd = openNamedTemporary(&m_temporary, &error);
+        if (fd < 0)
+            return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    m_descriptor = fd;
+    return true;
+}
+
+int FilePlacement::openNamedTemporary(QString* path, int* error)
+{
+    const QDir folder(QFileInfo(m_target).absolutePath());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = folder.filePath(temporaryName(m_target));
+        const int fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            *path = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            *error = errno;
+            return -1;
+        }
+    }
+    *error = EEXIST;
+    return -1;
+}
+
+bool FilePlacement::place()
+{
+    if (!isOpen()) {
+        refuse(QStringLiteral("cannot save %1: it was not opened").arg(m_name));
+        discard();
+        return false;
+    }
+    if (m_direct) {
+        const int fd = m_descriptor;
+        m_descriptor = -1;
+        if (::close(fd) != 0)
+            return refuseWithErrno(QStringLiteral("cannot write"), errno);
+        return m_failure.isEmpty();
+    }
+    /* On the disk before it takes the old file's place, so that after a
+     * crash one of them is there whole. */
+    bool placed = false;
+    if (::fdatasync(m_descriptor) != 0)
+        refuseWithErrno(QStringLiteral("cannot write"), errno);
+    else
+        placed = m_mode == CreateNew ? placeNew() : placeReplacing();
+    /* Whatever is left: the temporary name, or all of a failed save. */
+    discard();
+    return placed && m_failure.isEmpty();
+}
+
+bool FilePlacement::closeTemporary(bool keepOpen)
+{
+    /* Closed before the file takes the name, as a network disk may report
+     * a failed write only here; a second descriptor keeps the file at
+     * hand where it is still to be linked. */
+    int kept = -1;
+    if (keepOpen && (kept = ::fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0)) < 0)
+        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    const int error = ::close(m_descriptor) == 0 ? 0 : errno;
+    m_descriptor = kept;
+    return error == 0 || refuseWithErrno(QStringLiteral("cannot write"), error);
+}
+
+bool FilePlacement::placeReplacing()
+{
+    if (m_temporary.isEmpty() && !nameTemporary())
+        return false;
+    if (!closeTemporary(false))
+        return false;
+    if (::rename(encoded(m_temporary).constData(), encoded(m_target).constData()) != 0)
+        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    m_temporary.clear();
+    return true;
+}
+
+bool FilePlacement::nameTemporary()
+{
+    const QByteArray self = descriptorPath(m_descriptor);
+    const QDir folder(QFileInfo(m_target).absolutePath());
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const QString path = folder.filePath(temporaryName(m_target));
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, encoded(path).constData(), AT_SYMLINK_FOLLOW) == 0) {
+            m_temporary = path;
+            return true;
+        }
+        error = errno;
+    }
+    return refuseWithErrno(QStringLiteral("cannot save"), error);
+}
+
+bool FilePlacement::placeNew()
+{
+    if (!closeTemporary(true))
+        return false;
+    const QByteArray to = encoded(m_target);
+    int error = 0;
+    if (m_temporary.isEmpty()) {
+        /* The unnamed file takes the name itself: a link is never made
+         * over anything at its new name, nor through a link there. */
+        if (::linkat(AT_FDCWD, descriptorPath(m_descriptor).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW)
+            == 0)
+            return true;
+        error = errno;
+    } else {
+        /* Neither follows a link at the new name: a name taken meanwhile,
+         * be it by a link, is reported taken. A file system that cannot
+         * rename without replacing may link. */
+        const QByteArray from = encoded(m_temporary);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+            m_temporary.clear();
+            return true;
+        }
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            if (::link(from.constData(), to.constData()) == 0)
+                return true;  // the temporary name goes with the rest
+            error = errno;
+        }
+    }
+    if (error == EEXIST)
+        return refuseTaken();
+    return refuseWithErrno(QStringLiteral("cannot save"), error);
+}
+
+void FilePlacement::removeTemporary()
+{
+    if (!m_temporary.isEmpty())
+        ::unlink(encoded(m_temporary).constData());
+    m_temporary.clear();
+}
+
+void FilePlacement::closeDescriptor()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
+void FilePlacement::discard()
+{
+    closeDescriptor();
+    removeTemporary();
+}
