@@ -8,6 +8,7 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +24,7 @@
 #include "ArrayFile.h"
 #include "EquationParser.h"
 #include "MessageLog.h"
+#include "PlacementFolders.h"
 #include "SmallDisk.h"
 
 namespace {
@@ -692,5 +694,39 @@ TEST_F(ArrayFileTest, EveryNameTheFolderTakesIsSaved)
         EXPECT_FALSE(file.finish());
         EXPECT_TRUE(file.failure().contains("File name too long")) << file.failure().toStdString();
         EXPECT_EQ(entriesOf(m_dir.path()), QStringList());
+    }
+}
+
+/* A replacing save keeps the permissions of the file it replaces; a new
+ * name gets those the umask leaves of 0666. */
+TEST_F(ArrayFileTest, AReplacedFileKeepsItsPermissions)
+{
+    const struct {
+        mode_t old;  // 0: a new name
+        mode_t umask;
+        mode_t expected;
+    } rows[] = {
+        {0640, 022, 0640},
+        {0600, 022, 0600},
+        {0, 022, 0644},
+        {0, 027, 0640},
+    };
+    const float two[2] = {1, 2};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("old mode 0" + QString::number(row.old, 8).toStdString() + ", umask 0"
+                     + QString::number(row.umask, 8).toStdString());
+        if (row.old) {
+            ASSERT_TRUE(placement::writeFile(path("p.npy"), "old"));
+            ASSERT_EQ(::chmod(QFile::encodeName(path("p.npy")).constData(), row.old), 0);
+        }
+        placement::Umask umask(row.umask);
+        ArrayFile file(path("p.npy"), ArrayFile::Float32, {2});
+        EXPECT_EQ(file.openWithHeader(), 0);
+        EXPECT_EQ(file.writeData(two, sizeof two), qint64(sizeof two));
+        EXPECT_TRUE(file.finish()) << file.failure().toStdString();
+        EXPECT_EQ(contents("p.npy").size(), 80 + 8);
+        EXPECT_EQ(QString::number(placement::modeOf(path("p.npy")), 8).toStdString(),
+                  QString::number(row.expected, 8).toStdString());
+        QFile::remove(path("p.npy"));
     }
 }
