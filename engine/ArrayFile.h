@@ -23,8 +23,8 @@
  * its header declares and every write, the flush and the close went
  * through: a failed or short save leaves no file behind, and an existing
  * file keeps its contents. Only a target that is no regular file (a device
- * such as /dev/null, a pipe) is written directly, as nothing
- * can be put in its place.
+ * such as /dev/null, a pipe with a reader) is written directly, as nothing
+ * can be put in its place; a pipe that no program reads is refused.
  *
  * Every form is written as it comes, nothing is gathered: a MAT file of more
  * than one column holds the array transposed (one MAT column per row handed

@@ -105,10 +105,16 @@ bool FilePlacement::openReplacing()
         return openTemporary();  // a new name; a missing folder fails there, saying so
     if (S_ISDIR(old.st_mode))
         return refuseWithErrno(QStringLiteral("cannot open"), EISDIR);
-    /* A device or a pipe has no place to put a new file in: what is
-     * written goes into it. */
-    if (!S_ISREG(old.st_mode))
-        return openDirect();
+    if (!S_ISREG(old.st_mode)) {
+        /* A device or a pipe has no place to put a new file in: what is
+         * written goes into it. */
+        bool regular = false;
+        if (openDirect(&regular))
+            return true;
+        if (!regular || ::stat(path.constData(), &old) != 0)
+            return false;
+        /* A regular file took its place meanwhile: it is replaced as one. */
+    }
     /* A file the user may not write is not replaced either; the system
      * says why (a read-only disk, no permission). */
     if (::access(path.constData(), W_OK) != 0)
@@ -119,11 +125,37 @@ bool FilePlacement::openReplacing()
     return true;
 }
 
-bool FilePlacement::openDirect()
+bool FilePlacement::openDirect(bool* regular)
 {
-    const int fd = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+    const QByteArray path = encoded(m_target);
+    /* Without waiting: a pipe that no program reads would hold the open,
+     * and with it the program, for ever. */
+    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st;
+        if (error == ENXIO && ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            return refuse(QStringLiteral("cannot open %1: it is a pipe that no program reads").arg(m_name));
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    if (S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *regular = true;
+        return false;
+    }
+    /* Once open, writes wait for a reader that is slow, as for a disk. */
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
     m_descriptor = fd;
     m_direct = true;
     return true;

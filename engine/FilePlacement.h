@@ -17,7 +17,8 @@
  *
  * Only a target that is neither a regular file nor a folder (a device such
  * as /dev/null, a pipe) is written directly, as nothing can be put in its
- * place.
+ * place; a pipe that no program reads is refused at once rather than waited
+ * on.
  *
  * The caller opens, writes through descriptor() and then places the file,
  * or discards it; failure() says in words what failed first.
@@ -69,8 +70,9 @@ public:
 private:
     bool openReplacing();
     bool openNew();
-    /* Opens a target that is no regular file; false with the failure kept. */
-    bool openDirect();
+    /* Opens a target that is no regular file; false with the failure kept.
+     * *regular is set when a regular file is found there after all. */
+    bool openDirect(bool* regular);
     /* The new file's permissions: those of the file it replaces. */
     void keepMode(mode_t mode);
     bool openTemporary();

@@ -730,3 +730,26 @@ TEST_F(ArrayFileTest, AReplacedFileKeepsItsPermissions)
         QFile::remove(path("p.npy"));
     }
 }
+
+/* A replacing save to a pipe that no program reads, named or through a
+ * link, fails at once and says why, rather than waiting for a reader. */
+TEST_F(ArrayFileTest, ASaveToAPipeNoProgramReadsFailsAtOnce)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(placement::prepareOutside(outside.path()));
+    const float two[2] = {1, 2};
+    for (placement::Planted planted : {placement::Planted::Pipe, placement::Planted::LinkToPipe}) {
+        SCOPED_TRACE(placement::nameOf(planted));
+        ASSERT_TRUE(placement::plant(planted, path("p.npy"), outside.path()));
+        MessageLog log;
+        placement::PipeWatchdog watchdog({path("p.npy"), outside.filePath("pipe")});
+        ArrayFile file(path("p.npy"), ArrayFile::Float32, {2});
+        EXPECT_EQ(file.openWithHeader(), -1);
+        EXPECT_FALSE(watchdog.fired()) << "the save waited for a reader";
+        file.writeData(two, sizeof two);
+        EXPECT_FALSE(file.finish());
+        EXPECT_EQ(file.failure(), "cannot open " + path("p.npy") + ": it is a pipe that no program reads");
+        EXPECT_FALSE(log.warnings().filter("failed to open ").isEmpty());
+        QFile::remove(path("p.npy"));
+    }
+}

@@ -99,7 +99,8 @@ TEST_F(FilePlacementTest, EveryModeSavesWholeAndLeavesNoOtherFile)
 }
 
 /* What the open refuses, before anything is written: a folder at the name
- * of a replacing save, a name taken for a new one, a name too long for the
+ * of a replacing save, a name taken for a new one, a pipe that no program
+ * reads (at once, not after waiting for one), a name too long for the
  * folder, a missing folder. Nothing in the folder or outside changes. */
 TEST_F(FilePlacementTest, RefusalsAtTheOpen)
 {
@@ -111,6 +112,8 @@ TEST_F(FilePlacementTest, RefusalsAtTheOpen)
         const char* why;  // null: the name is taken
     } rows[] = {
         {FilePlacement::Replace, Planted::Folder, "a.npy", "Is a directory"},
+        {FilePlacement::Replace, Planted::Pipe, "a.npy", "it is a pipe that no program reads"},
+        {FilePlacement::Replace, Planted::LinkToPipe, "a.npy", "it is a pipe that no program reads"},
         {FilePlacement::CreateNew, Planted::File, "a.npy", nullptr},
         {FilePlacement::CreateNew, Planted::Folder, "a.npy", nullptr},
         {FilePlacement::CreateNew, Planted::LinkOut, "a.npy", nullptr},
