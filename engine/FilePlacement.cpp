@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,70 @@ QString temporaryName(const QString& target)
 QByteArray descriptorPath(int fd)
 {
     return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+/* What a file system says when it lacks a call altogether (a no-replace
+ * rename, hard links; FUSE file systems and network shares), rather than
+ * refusing it for this file. */
+bool lacksTheCall(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+/* Copies every byte of the file open as from, from its start, to to; 0 or
+ * the reason it stopped. The kernel copies where it can, else it goes
+ * through a buffer. */
+int copyAll(int from, int to)
+{
+    struct stat st;
+    if (::fstat(from, &st) != 0)
+        return errno;
+    off_t at = 0;
+    bool kernelCopies = true;
+    std::vector<char> buffer;
+    while (at < st.st_size) {
+        const size_t left = size_t(st.st_size - at);
+        if (kernelCopies) {
+            const ssize_t n = ::copy_file_range(from, &at, to, nullptr, left, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return EIO;  // the file ended early
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+                return errno;
+            kernelCopies = false;
+        }
+        if (buffer.empty())
+            buffer.resize(size_t(1) << 20);
+        const ssize_t n = ::pread(from, buffer.data(), std::min(buffer.size(), left), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buffer.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0)
+                return errno;
+            done += w;
+        }
+        at += n;
+    }
+    return 0;
+}
+
+/* Removes path if it still is the file described by mine, and not what
+ * someone put there meanwhile. */
+void removeIfSame(const QByteArray& path, const struct stat& mine)
+{
+    struct stat there;
+    if (::lstat(path.constData(), &there) == 0 && there.st_dev == mine.st_dev && there.st_ino == mine.st_ino)
+        ::unlink(path.constData());
 }
 
 } // namespace
@@ -190,7 +256,8 @@ bool FilePlacement::openTemporary()
      * file is whole, and nothing is left there should the program end
      * meanwhile; the name it gets at the end comes through /proc. Where the
      * file system has no such files, or /proc is not there, a fresh name of
-     * its own that no one else can have opened. */
+     * its own that no one else can have opened. Readable too, for the copy
+     * a file system without links may need at the end. */
     int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     struct stat reached;
     if (fd >= 0 && ::stat(descriptorPath(fd).constData(), &reached) != 0) {
@@ -256,7 +323,7 @@ bool FilePlacement::closeTemporary(bool keepOpen)
 {
     /* Closed before the file takes the name, as a network disk may report
      * a failed write only here; a second descriptor keeps the file at
-     * hand where it is still to be linked. */
+     * hand where it is still to be linked or copied. */
     int kept = -1;
     if (keepOpen && (kept = ::fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0)) < 0)
         return refuseWithErrno(QStringLiteral("cannot save"), errno);
@@ -290,7 +357,24 @@ bool FilePlacement::nameTemporary()
         }
         error = errno;
     }
-    return refuseWithErrno(QStringLiteral("cannot save"), error);
+    if (!lacksTheCall(error))
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    /* A file system with files without names but no links: the bytes go
+     * to a named file of their own, with the same permissions. */
+    QString path;
+    const int fd = openNamedTemporary(&path, &error);
+    if (fd < 0)
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    m_temporary = path;
+    struct stat unnamed;
+    if (::fstat(m_descriptor, &unnamed) == 0)
+        ::fchmod(fd, unnamed.st_mode & 07777);
+    error = copyAll(m_descriptor, fd);
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    ::close(m_descriptor);
+    m_descriptor = fd;
+    return error == 0 || refuseWithErrno(QStringLiteral("cannot write"), error);
 }
 
 bool FilePlacement::placeNew()
@@ -316,7 +400,7 @@ bool FilePlacement::placeNew()
             return true;
         }
         error = errno;
-        if (error == EINVAL || error == ENOSYS) {
+        if (lacksTheCall(error)) {
             if (::link(from.constData(), to.constData()) == 0)
                 return true;  // the temporary name goes with the rest
             error = errno;
@@ -324,7 +408,35 @@ bool FilePlacement::placeNew()
     }
     if (error == EEXIST)
         return refuseTaken();
-    return refuseWithErrno(QStringLiteral("cannot save"), error);
+    if (!lacksTheCall(error))
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    return copyToNewName(m_descriptor);
+}
+
+bool FilePlacement::copyToNewName(int from)
+{
+    /* The exclusive create neither opens what is at the name nor follows a
+     * link there. The name shows, still growing, while the copy runs: no
+     * other way keeps it from being written through. */
+    const QByteArray to = encoded(m_target);
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? refuseTaken() : refuseWithErrno(QStringLiteral("cannot save"), errno);
+    struct stat mine = {};
+    int error = ::fstat(fd, &mine) == 0 ? 0 : errno;
+    if (error == 0)
+        error = copyAll(from, fd);
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        /* Nothing of it stays: the name goes again, unless it no longer
+         * holds this file. */
+        removeIfSame(to, mine);
+        return refuseWithErrno(QStringLiteral("cannot write"), error);
+    }
+    return true;
 }
 
 void FilePlacement::removeTemporary()

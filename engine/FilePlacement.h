@@ -82,10 +82,14 @@ private:
      * folder, ready to be renamed over the target. */
     bool nameTemporary();
     /* Closes the temporary file, saying whether its writes went through;
-     * keepOpen leaves another descriptor of it for a link. */
+     * keepOpen leaves another descriptor of it for a link or a copy. */
     bool closeTemporary(bool keepOpen);
     bool placeReplacing();
     bool placeNew();
+    /* CreateNew where the file system neither renames without replacing
+     * nor links: the name itself is created exclusively and the finished
+     * bytes copied into it. */
+    bool copyToNewName(int from);
     void removeTemporary();
     void closeDescriptor();
     bool refuse(const QString& what);
