@@ -36,10 +36,14 @@ public:
     /* Replace: the file takes the place of whatever has the name (through a
      * link, the link's target). CreateNew: the name must be free, neither a
      * file nor a link; the file is put there only if it still is, so that
-     * nothing is ever written through a name that appeared meanwhile. */
+     * nothing is ever written through a name that appeared meanwhile.
+     * ReplaceFile: for a file saved beside one the user chose; the name may
+     * be free or hold a regular file, which is replaced; a link, a pipe, a
+     * device, a socket or a folder there is refused. */
     enum Creation {
         Replace = FilePlacement::Replace,
         CreateNew = FilePlacement::CreateNew,
+        ReplaceFile = FilePlacement::ReplaceFile,
     };
     /* The longest file name, in bytes, that the common file systems take. */
     static constexpr int kMaxNameBytes = 255;

@@ -59,6 +59,19 @@ bool lacksTheCall(int error)
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
 }
 
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("socket");
+    return QStringLiteral("special file");
+}
+
 /* Copies every byte of the file open as from, from its start, to to; 0 or
  * the reason it stopped. The kernel copies where it can, else it goes
  * through a buffer. */
@@ -149,6 +162,8 @@ bool FilePlacement::open()
     switch (m_mode) {
     case CreateNew:
         return openNew();
+    case ReplaceFile:
+        return openBeside();
     case Replace:
         break;
     }
@@ -234,6 +249,42 @@ bool FilePlacement::openNew()
         return refuseTaken();
     m_target = QFileInfo(m_name).absoluteFilePath();
     return openTemporary();
+}
+
+bool FilePlacement::openBeside()
+{
+    m_target = QFileInfo(m_name).absoluteFilePath();
+    struct stat old;
+    bool held = false;
+    if (!besideNameUsable(QStringLiteral("cannot open"), &old, &held))
+        return false;
+    if (held && ::access(encoded(m_target).constData(), W_OK) != 0)
+        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+    if (!openTemporary())
+        return false;
+    if (held)
+        keepMode(old.st_mode);
+    return true;
+}
+
+bool FilePlacement::besideNameUsable(const QString& doing, struct stat* old, bool* held)
+{
+    struct stat st;
+    *held = false;
+    if (::lstat(encoded(m_target).constData(), &st) != 0)
+        return errno == ENOENT || refuseWithErrno(doing, errno);
+    if (S_ISLNK(st.st_mode)) {
+        return refuse(QStringLiteral("cannot save %1: it is a link; a file saved beside the chosen one is never "
+                                     "written through a link")
+                          .arg(m_name));
+    }
+    if (!S_ISREG(st.st_mode))
+        return refuse(
+            QStringLiteral("cannot save %1: it is not a regular file but a %2").arg(m_name, kindOf(st.st_mode)));
+    *held = true;
+    if (old)
+        *old = st;
+    return true;
 }
 
 void FilePlacement::keepMode(mode_t mode)
@@ -338,6 +389,15 @@ bool FilePlacement::placeReplacing()
         return false;
     if (!closeTemporary(false))
         return false;
+    /* A link or another kind of file put at a companion's name while it
+     * was written is refused now as at the open. What is put there between
+     * this look and the rename is replaced by the rename, which never
+     * writes through a link; nothing outside the folder changes. */
+    if (m_mode == ReplaceFile) {
+        bool held = false;
+        if (!besideNameUsable(QStringLiteral("cannot save"), nullptr, &held))
+            return false;
+    }
     if (::rename(encoded(m_temporary).constData(), encoded(m_target).constData()) != 0)
         return refuseWithErrno(QStringLiteral("cannot save"), errno);
     m_temporary.clear();

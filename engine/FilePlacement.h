@@ -33,6 +33,11 @@ public:
          * there only if it still is, so that nothing is ever written
          * through a name that appeared meanwhile. */
         CreateNew,
+        /* For a file saved beside one the user chose: the name may be free
+         * or hold a regular file, which is replaced; a link (dangling or
+         * not), a pipe, a device, a socket or a folder is refused, at the
+         * open and again when the file is put in place. */
+        ReplaceFile,
     };
 
     FilePlacement(const QString& name, Mode mode);
@@ -70,6 +75,7 @@ public:
 private:
     bool openReplacing();
     bool openNew();
+    bool openBeside();
     /* Opens a target that is no regular file; false with the failure kept.
      * *regular is set when a regular file is found there after all. */
     bool openDirect(bool* regular);
@@ -78,7 +84,10 @@ private:
     bool openTemporary();
     /* A fresh name in the target's folder, opened for reading and writing. */
     int openNamedTemporary(QString* path, int* error);
-    /* Replace: the temporary file by its own name in the
+    /* ReplaceFile: false, with the failure kept, unless the name is free or
+     * holds a regular file (*held, which old then describes). */
+    bool besideNameUsable(const QString& doing, struct stat* old, bool* held);
+    /* Replace and ReplaceFile: the temporary file by its own name in the
      * folder, ready to be renamed over the target. */
     bool nameTemporary();
     /* Closes the temporary file, saying whether its writes went through;

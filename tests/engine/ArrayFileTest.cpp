@@ -753,3 +753,61 @@ TEST_F(ArrayFileTest, ASaveToAPipeNoProgramReadsFailsAtOnce)
         QFile::remove(path("p.npy"));
     }
 }
+
+/* A file saved beside a chosen one (ReplaceFile) goes where the name is
+ * free or holds a regular file, which it replaces, keeping its mode;
+ * anything else at the name is refused before a byte is written, with
+ * words that say why, and nothing outside the folder changes. */
+TEST_F(ArrayFileTest, ACompanionFileReplacesOnlyARegularFile)
+{
+    using placement::Planted;
+    QTemporaryDir outside;
+    ASSERT_TRUE(placement::prepareOutside(outside.path()));
+    const QStringList outsideBefore = placement::describe(outside.path());
+    const struct {
+        Planted planted;
+        const char* why;  // null: saved
+    } rows[] = {
+        {Planted::Nothing, nullptr},
+        {Planted::File, nullptr},
+        {Planted::LinkOut, ": it is a link; a file saved beside the chosen one is never written through a link"},
+        {Planted::DanglingLink, ": it is a link; a file saved beside the chosen one is never written through a link"},
+        {Planted::Pipe, ": it is not a regular file but a pipe"},
+        {Planted::Folder, ": it is not a regular file but a folder"},
+    };
+    const float two[2] = {1, 2};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(placement::nameOf(row.planted));
+        ASSERT_TRUE(placement::plant(row.planted, path("a_sync.npy"), outside.path()));
+        if (row.planted == Planted::File) {
+            ASSERT_EQ(::chmod(QFile::encodeName(path("a_sync.npy")).constData(), 0640), 0);
+        }
+        const QStringList before = entriesOf(m_dir.path());
+        MessageLog log;
+        placement::PipeWatchdog watchdog({path("a_sync.npy")});
+        ArrayFile file(path("a_sync.npy"), ArrayFile::Float32, {2}, ArrayFile::ReplaceFile);
+        const int opened = file.openWithHeader();
+        EXPECT_FALSE(watchdog.fired()) << "the save waited for a reader";
+        if (opened >= 0)
+            file.writeData(two, sizeof two);
+        const bool saved = file.finish();
+        EXPECT_FALSE(file.nameTaken());
+        if (row.why) {
+            EXPECT_EQ(opened, -1);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(file.failure(), "cannot save " + path("a_sync.npy") + row.why);
+            EXPECT_EQ(entriesOf(m_dir.path()), before);
+        } else {
+            EXPECT_EQ(opened, 0);
+            EXPECT_TRUE(saved) << file.failure().toStdString();
+            EXPECT_EQ(contents("a_sync.npy").size(), 80 + 8);
+            EXPECT_EQ(entriesOf(m_dir.path()), QStringList({"a_sync.npy"}));
+            if (row.planted == Planted::File) {
+                EXPECT_EQ(placement::modeOf(path("a_sync.npy")), mode_t(0640));
+            }
+        }
+        EXPECT_EQ(placement::describe(outside.path()), outsideBefore);
+        ::unlink(QFile::encodeName(path("a_sync.npy")).constData());
+        ::rmdir(QFile::encodeName(path("a_sync.npy")).constData());
+    }
+}

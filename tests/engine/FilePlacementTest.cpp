@@ -54,6 +54,8 @@ const char* modeName(FilePlacement::Mode mode)
         return "Replace";
     case FilePlacement::CreateNew:
         return "CreateNew";
+    case FilePlacement::ReplaceFile:
+        return "ReplaceFile";
     }
     return "?";
 }
@@ -75,6 +77,8 @@ TEST_F(FilePlacementTest, EveryModeSavesWholeAndLeavesNoOtherFile)
         {FilePlacement::Replace, Planted::LinkOut, 100000},
         {FilePlacement::CreateNew, Planted::Nothing, 0},
         {FilePlacement::CreateNew, Planted::Nothing, 100000},
+        {FilePlacement::ReplaceFile, Planted::Nothing, 5},
+        {FilePlacement::ReplaceFile, Planted::File, 100000},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(modeName(row.mode)) + " over " + nameOf(row.before) + ", "
@@ -121,8 +125,10 @@ TEST_F(FilePlacementTest, RefusalsAtTheOpen)
         {FilePlacement::CreateNew, Planted::Pipe, "a.npy", nullptr},
         {FilePlacement::Replace, Planted::Nothing, "long", "File name too long"},
         {FilePlacement::CreateNew, Planted::Nothing, "long", "File name too long"},
+        {FilePlacement::ReplaceFile, Planted::Nothing, "long", "File name too long"},
         {FilePlacement::Replace, Planted::Nothing, "missing/a.npy", "No such file or directory"},
         {FilePlacement::CreateNew, Planted::Nothing, "missing/a.npy", "No such file or directory"},
+        {FilePlacement::ReplaceFile, Planted::Nothing, "missing/a.npy", "No such file or directory"},
     };
     for (const auto& row : rows) {
         const QString given = QString::fromLatin1(row.name);
@@ -149,6 +155,90 @@ TEST_F(FilePlacementTest, RefusalsAtTheOpen)
         EXPECT_EQ(outsideFolder(), QStringList({"kept: file outside", "pipe: pipe"})) << joined(outsideFolder());
         ::unlink(encoded(path(name)).constData());
         ::rmdir(encoded(path(name)).constData());
+    }
+}
+
+/* A file saved beside the chosen one goes only where the name is free or
+ * holds a regular file: a link, dangling or not, a pipe, a socket or a
+ * folder is refused at the open, with words that say why, and nothing
+ * outside the folder changes. */
+TEST_F(FilePlacementTest, ACompanionReplacesOnlyARegularFile)
+{
+    const struct {
+        Planted planted;
+        const char* why;  // null: saved
+    } rows[] = {
+        {Planted::Nothing, nullptr},
+        {Planted::File, nullptr},
+        {Planted::LinkOut, "it is a link; a file saved beside the chosen one is never written through a link"},
+        {Planted::DanglingLink, "it is a link; a file saved beside the chosen one is never written through a link"},
+        {Planted::LinkToPipe, "it is a link"},
+        {Planted::Pipe, "it is not a regular file but a pipe"},
+        {Planted::Socket, "it is not a regular file but a socket"},
+        {Planted::Folder, "it is not a regular file but a folder"},
+    };
+    const QByteArray bytes = pattern(1000);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(nameOf(row.planted));
+        ASSERT_TRUE(plant(row.planted, path("a_sync.npy"), m_outside.path()));
+        const QStringList before = folder();
+        {
+            PipeWatchdog watchdog({path("a_sync.npy"), outside("pipe")});
+            FilePlacement file(path("a_sync.npy"), FilePlacement::ReplaceFile);
+            EXPECT_EQ(save(file, bytes), row.why == nullptr) << file.failure().toStdString();
+            EXPECT_FALSE(watchdog.fired()) << "the save waited for a reader";
+            EXPECT_FALSE(file.nameTaken());
+            if (row.why) {
+                EXPECT_TRUE(file.failure().contains(row.why)) << file.failure().toStdString();
+                EXPECT_TRUE(file.failure().contains(path("a_sync.npy"))) << file.failure().toStdString();
+            }
+        }
+        if (row.why) {
+            EXPECT_EQ(folder(), before) << joined(folder());
+        } else {
+            EXPECT_EQ(readFile(path("a_sync.npy")), bytes);
+            EXPECT_EQ(folder().size(), 1) << joined(folder());
+        }
+        EXPECT_EQ(outsideFolder(), QStringList({"kept: file outside", "pipe: pipe"})) << joined(outsideFolder());
+        ::unlink(encoded(path("a_sync.npy")).constData());
+        ::rmdir(encoded(path("a_sync.npy")).constData());
+    }
+}
+
+/* What is put at a companion's name while it is written is refused when
+ * the file is to be put in place, as at the open: the file never goes
+ * through a link put there, nor over a pipe, a socket or a folder, and
+ * nothing of the save is left. */
+TEST_F(FilePlacementTest, ACompanionIsCheckedAgainWhenPlaced)
+{
+    const struct {
+        Planted before;
+        Planted meanwhile;
+        const char* why;
+    } rows[] = {
+        {Planted::Nothing, Planted::LinkOut, "it is a link"},
+        {Planted::Nothing, Planted::DanglingLink, "it is a link"},
+        {Planted::File, Planted::LinkOut, "it is a link"},
+        {Planted::File, Planted::DanglingLink, "it is a link"},
+        {Planted::Nothing, Planted::Pipe, "it is not a regular file but a pipe"},
+        {Planted::File, Planted::Socket, "it is not a regular file but a socket"},
+        {Planted::Nothing, Planted::Folder, "it is not a regular file but a folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(nameOf(row.before)) + ", then " + nameOf(row.meanwhile));
+        ASSERT_TRUE(plant(row.before, path("a_trig.txt"), m_outside.path()));
+        FilePlacement file(path("a_trig.txt"), FilePlacement::ReplaceFile);
+        ASSERT_TRUE(file.open()) << file.failure().toStdString();
+        ASSERT_TRUE(writeAll(file.descriptor(), pattern(1000)));
+        QFile::remove(path("a_trig.txt"));
+        ASSERT_TRUE(plant(row.meanwhile, path("a_trig.txt"), m_outside.path()));
+        const QStringList planted = describe(m_dir.path()).filter(QStringLiteral("a_trig.txt:"));
+        EXPECT_FALSE(file.place());
+        EXPECT_TRUE(file.failure().contains(row.why)) << file.failure().toStdString();
+        EXPECT_EQ(folder(), planted) << joined(folder());
+        EXPECT_EQ(outsideFolder(), QStringList({"kept: file outside", "pipe: pipe"})) << joined(outsideFolder());
+        ::unlink(encoded(path("a_trig.txt")).constData());
+        ::rmdir(encoded(path("a_trig.txt")).constData());
     }
 }
 
@@ -228,10 +318,11 @@ TEST_F(FilePlacementTest, ModesOfNewAndReplacedFiles)
         mode_t umask;
         mode_t expected;
     } rows[] = {
-        {FilePlacement::Replace, 0640, 022, 0640}, {FilePlacement::Replace, 0600, 022, 0600},
-        {FilePlacement::Replace, 0664, 077, 0664}, {FilePlacement::Replace, 0, 022, 0644},
-        {FilePlacement::Replace, 0, 027, 0640},    {FilePlacement::CreateNew, 0, 022, 0644},
-        {FilePlacement::CreateNew, 0, 077, 0600},
+        {FilePlacement::Replace, 0640, 022, 0640},     {FilePlacement::Replace, 0600, 022, 0600},
+        {FilePlacement::Replace, 0664, 077, 0664},     {FilePlacement::ReplaceFile, 0640, 022, 0640},
+        {FilePlacement::ReplaceFile, 0600, 022, 0600}, {FilePlacement::Replace, 0, 022, 0644},
+        {FilePlacement::Replace, 0, 027, 0640},        {FilePlacement::CreateNew, 0, 022, 0644},
+        {FilePlacement::CreateNew, 0, 077, 0600},      {FilePlacement::ReplaceFile, 0, 002, 0664},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(modeName(row.mode)) + ", old mode 0" + QString::number(row.old, 8).toStdString()
@@ -253,7 +344,7 @@ TEST_F(FilePlacementTest, ModesOfNewAndReplacedFiles)
  * folder as it was, an old file whole. */
 TEST_F(FilePlacementTest, AGivenUpSaveLeavesNothing)
 {
-    for (FilePlacement::Mode mode : {FilePlacement::Replace, FilePlacement::CreateNew}) {
+    for (FilePlacement::Mode mode : {FilePlacement::Replace, FilePlacement::CreateNew, FilePlacement::ReplaceFile}) {
         for (Planted before : {Planted::Nothing, Planted::File}) {
             if (mode == FilePlacement::CreateNew && before == Planted::File)
                 continue;

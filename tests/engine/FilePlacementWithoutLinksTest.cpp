@@ -67,7 +67,7 @@ protected:
 
 const char* modeName(FilePlacement::Mode mode)
 {
-    return mode == FilePlacement::Replace ? "Replace" : "CreateNew";
+    return mode == FilePlacement::Replace ? "Replace" : mode == FilePlacement::CreateNew ? "CreateNew" : "ReplaceFile";
 }
 
 } // namespace
@@ -86,6 +86,8 @@ TEST_F(WithoutLinks, EveryModeSavesWhole)
         {FilePlacement::CreateNew, Planted::Nothing, 3 * 1024 * 1024 + 7},  // beyond one copy buffer
         {FilePlacement::Replace, Planted::Nothing, 1000},
         {FilePlacement::Replace, Planted::File, 1000},
+        {FilePlacement::ReplaceFile, Planted::Nothing, 1000},
+        {FilePlacement::ReplaceFile, Planted::File, 1000},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(modeName(row.mode)) + " over " + nameOf(row.before) + ", "
