@@ -1,17 +1,9 @@
 #include "ArrayFile.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -81,31 +73,6 @@ void appendNumber(std::string& out, uint8_t v)
     out.append(buf, r.ptr);
 }
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-/* A name for a file being written, in the folder of target: the target's
- * name and a tag where that fits, else a short one. */
-QString temporaryName(const QString& target)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString tag;
-    for (int i = 0; i < 6; ++i)
-        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
-    const QString name = QFileInfo(target).fileName() + QLatin1Char('.') + tag;
-    if (QFile::encodeName(name).size() <= ArrayFile::kMaxNameBytes)
-        return name;
-    return QStringLiteral(".tessivane-") + tag;
-}
-
-/* Where a file open under a descriptor can be reached by name. */
-QByteArray descriptorPath(int fd)
-{
-    return "/proc/self/fd/" + QByteArray::number(fd);
-}
-
 template <typename T>
 T loadElement(const char* at)
 {
@@ -117,7 +84,8 @@ T loadElement(const char* at)
 } // namespace
 
 ArrayFile::ArrayFile(const QString& name, int dtype, QVector<qint64> shape, Creation creation)
-    : m_name(name), m_dtype(dtype), m_shape(std::move(shape)), m_creation(creation)
+    : m_name(name), m_dtype(dtype), m_shape(std::move(shape)),
+      m_placement(name, FilePlacement::Mode(creation))
 {
     if (m_shape.size() == 1) {
         qDebug() << "fixing array";
@@ -141,11 +109,6 @@ void ArrayFile::fail(const QString& what)
 {
     if (m_failure.isEmpty())
         m_failure = what;
-}
-
-void ArrayFile::failWithErrno(const QString& doing, int error)
-{
-    fail(QStringLiteral("%1 %2: %3").arg(doing, m_name, systemReason(error)));
 }
 
 QString ArrayFile::shapeProblem(bool mat) const
@@ -192,13 +155,10 @@ int ArrayFile::openWithHeader()
     if (refuseShape(isMatName(m_name)))
         return -1;
     if (!openOutput()) {
-        if (m_nameTaken) {
+        if (nameTaken())
             qDebug() << m_name << "is taken";
-            fail(QStringLiteral("cannot create %1: the name is taken").arg(m_name));
-        } else {
+        else
             qWarning() << "failed to open " << m_name;
-            fail(QStringLiteral("cannot open %1: %2").arg(m_name, m_openError.isEmpty() ? errorString() : m_openError));
-        }
         return -1;
     }
     if (isNpyName(m_name))
@@ -210,156 +170,17 @@ int ArrayFile::openWithHeader()
 
 bool ArrayFile::openOutput()
 {
-    const QFileInfo named(m_name);
-    if (m_creation == CreateNew) {
-        if (named.exists() || named.isSymLink()) {
-            m_nameTaken = true;
-            return false;
-        }
-        m_target = named.absoluteFilePath();
-        return openTemporary(named.absolutePath());
-    }
-    /* A link names the file it leads to: that file is replaced, the link
-     * stays. */
-    QFileInfo target(named);
-    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    if (target.isSymLink()) {
-        m_openError = systemReason(ELOOP);
+    if (!m_placement.open()) {
+        fail(m_placement.failure());
         return false;
     }
-    m_target = target.absoluteFilePath();
-    /* A device or a pipe has no place to put a new file in: what is
-     * written goes into it. */
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        m_direct = true;
-        m_out = std::make_unique<QFile>(m_name);
-        return m_out->open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    if (target.isDir()) {
-        m_openError = systemReason(EISDIR);
-        return false;
-    }
-    /* A file the user may not write is not replaced either; the system
-     * says why (a read-only disk, no permission). */
-    const QByteArray encoded = QFile::encodeName(m_target);
-    if (target.exists() && ::access(encoded.constData(), W_OK) != 0) {
-        m_openError = systemReason(errno);
-        return false;
-    }
-    if (!openTemporary(target.absolutePath()))
-        return false;
-    /* The new file keeps the old one's permissions. */
-    struct stat old;
-    if (::stat(encoded.constData(), &old) == 0)
-        ::fchmod(m_descriptor, old.st_mode & 07777);
-    return true;
-}
-
-bool ArrayFile::openTemporary(const QString& folder)
-{
-    const QByteArray where = QFile::encodeName(folder);
-    /* A name the folder cannot take fails now rather than once the whole
-     * array has been written. */
-    const long nameMax = ::pathconf(where.constData(), _PC_NAME_MAX);
-    if (nameMax > 0 && QFile::encodeName(QFileInfo(m_target).fileName()).size() > nameMax) {
-        m_openError = systemReason(ENAMETOOLONG);
-        return false;
-    }
-    /* Without a name (O_TMPFILE) nothing is seen in the folder before the
-     * file is whole, and nothing is left there should the program end
-     * meanwhile; the name it gets at the end comes through /proc. Where the
-     * file system has no such files, a fresh name of its own that no one
-     * else can have opened (O_EXCL, O_NOFOLLOW). */
-    int fd = ::open(where.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    struct stat reached;
-    if (fd >= 0 && ::stat(descriptorPath(fd).constData(), &reached) != 0) {
-        ::close(fd);
-        fd = -1;
-    }
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        const QString path = QDir(folder).filePath(temporaryName(m_target));
-        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            m_temporary = path;
-        } else if (errno != EEXIST) {
-            m_openError = systemReason(errno);
-            return false;
-        }
-    }
-    if (fd < 0) {
-        m_openError = systemReason(EEXIST);
-        return false;
-    }
-    m_descriptor = fd;
     m_out = std::make_unique<QFile>();
-    if (!m_out->open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        m_openError = m_out->errorString();
-        ::close(fd);
-        m_descriptor = -1;
-        removeTemporary();
+    if (!m_out->open(m_placement.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        fail(QStringLiteral("cannot open %1: %2").arg(m_name, m_out->errorString()));
+        m_placement.discard();
         return false;
     }
     return true;
-}
-
-bool ArrayFile::nameTemporary()
-{
-    const QByteArray self = descriptorPath(m_descriptor);
-    const QString folder = QFileInfo(m_target).absolutePath();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = QDir(folder).filePath(temporaryName(m_target));
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW)
-            == 0) {
-            m_temporary = path;
-            return true;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    failWithErrno(QStringLiteral("cannot save"), errno);
-    return false;
-}
-
-bool ArrayFile::putInPlace()
-{
-    const QByteArray from = QFile::encodeName(m_temporary);
-    const QByteArray to = QFile::encodeName(m_target);
-    if (m_creation == Replace) {
-        if (::rename(from.constData(), to.constData()) != 0) {
-            failWithErrno(QStringLiteral("cannot save"), errno);
-            return false;
-        }
-        m_temporary.clear();
-        return true;
-    }
-    /* Neither follows a link at the new name: a name taken meanwhile, be
-     * it by a link, is reported taken. A file system that cannot rename
-     * without replacing can link. */
-    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    if (result == 0) {
-        m_temporary.clear();
-        return true;
-    }
-    if (errno == EINVAL || errno == ENOSYS)
-        result = ::link(from.constData(), to.constData());
-    if (result == 0)
-        return true;  // the temporary name goes with the rest
-    if (errno == EEXIST) {
-        qDebug() << m_name << "is taken";
-        m_nameTaken = true;
-        fail(QStringLiteral("cannot create %1: the name is taken").arg(m_name));
-    } else {
-        failWithErrno(QStringLiteral("cannot save"), errno);
-    }
-    return false;
-}
-
-void ArrayFile::removeTemporary()
-{
-    if (!m_temporary.isEmpty())
-        ::unlink(QFile::encodeName(m_temporary).constData());
-    m_temporary.clear();
 }
 
 qint64 ArrayFile::writeAll(const char* data, qint64 len)
@@ -586,29 +407,17 @@ bool ArrayFile::finish()
          * may show only here. */
         if (!failed() && !m_out->flush())
             fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
-        if (m_direct) {
-            m_out->close();
-            if (!failed() && m_out->error() != QFileDevice::NoError) {
-                qWarning() << "error while closing" << m_name << ":" << errorString();
-                fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
-            }
-        } else {
-            /* On the disk before it takes the old file's place, so that
-             * after a crash one of them is there whole. */
-            if (!failed() && ::fdatasync(m_descriptor) != 0)
-                failWithErrno(QStringLiteral("cannot write"), errno);
-            if (!failed() && m_temporary.isEmpty())
-                nameTemporary();
-            m_out->close();
-            if (::close(m_descriptor) != 0 && !failed())
-                failWithErrno(QStringLiteral("cannot write"), errno);
-            m_descriptor = -1;
-            if (!failed() && !putInPlace())
+        m_out->close();  // the descriptor stays the placement's
+        if (!failed() && !m_placement.place()) {
+            fail(m_placement.failure());
+            if (nameTaken())
+                qDebug() << m_name << "is taken";
+            else
                 qWarning() << "error while closing" << m_name << ":" << qPrintable(m_failure);
         }
     }
     /* What is left of a save that failed: nothing of it stays. */
-    removeTemporary();
+    m_placement.discard();
     return !failed();
 }
 

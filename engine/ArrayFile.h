@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "FilePlacement.h"
+
 /*
  * Writes one two-dimensional array of unsigned bytes, floats or doubles to a
  * file whose name picks the form: ".npy" (NPY 1.0), ".mat" (MAT-file v5),
@@ -17,12 +19,12 @@
  * more pieces, and ends with finish(), which says whether everything reached
  * the file; failure() then says what failed.
  *
- * A file is written in its folder as a temporary file and put in place only
- * when it holds every value its header declares and every write, the flush
- * and the close went through: a failed or short save leaves no file behind,
- * and an existing file keeps its contents. Only a target that is no regular
- * file (a device such as /dev/null, a pipe) is written directly, as nothing
- * can be put in its place.
+ * The file is put in place (FilePlacement) only when it holds every value
+ * its header declares and every write, the flush and the close went
+ * through: a failed or short save leaves no file behind, and an existing
+ * file keeps its contents. Only a target that is no regular file (a device
+ * such as /dev/null, a pipe with a reader) is written directly, as nothing
+ * can be put in its place; a pipe that no program reads is refused.
  *
  * Every form is written as it comes, nothing is gathered: a MAT file of more
  * than one column holds the array transposed (one MAT column per row handed
@@ -34,8 +36,15 @@ public:
     /* Replace: the file takes the place of whatever has the name (through a
      * link, the link's target). CreateNew: the name must be free, neither a
      * file nor a link; the file is put there only if it still is, so that
-     * nothing is ever written through a name that appeared meanwhile. */
-    enum Creation { Replace, CreateNew };
+     * nothing is ever written through a name that appeared meanwhile.
+     * ReplaceFile: for a file saved beside one the user chose; the name may
+     * be free or hold a regular file, which is replaced; a link, a pipe, a
+     * device, a socket or a folder there is refused. */
+    enum Creation {
+        Replace = FilePlacement::Replace,
+        CreateNew = FilePlacement::CreateNew,
+        ReplaceFile = FilePlacement::ReplaceFile,
+    };
     /* The longest file name, in bytes, that the common file systems take. */
     static constexpr int kMaxNameBytes = 255;
 
@@ -76,7 +85,7 @@ public:
     bool failed() const { return !m_failure.isEmpty(); }
     /* CreateNew found the name taken (by a file or a link), at the open or
      * when the file was to be put in place. */
-    bool nameTaken() const { return m_nameTaken; }
+    bool nameTaken() const { return m_placement.nameTaken(); }
 
     static bool isNpyName(const QString& name) { return name.endsWith(QLatin1String(".npy")); }
     static bool isMatName(const QString& name) { return name.endsWith(QLatin1String(".mat")); }
@@ -103,32 +112,16 @@ private:
     qint64 arrayBytes() const;
     /* False (and the failure kept) when len more bytes would pass the shape. */
     bool fitsShape(qint64 len);
+    /* Opens where the bytes go; false (and the failure kept) when it cannot. */
     bool openOutput();
-    /* Opens a file in folder that no other name reaches; false with
-     * m_openError set. */
-    bool openTemporary(const QString& folder);
-    /* Gives an unnamed temporary file a name in its folder. */
-    bool nameTemporary();
-    /* Puts the temporary file at m_target; false (and the failure kept)
-     * when it cannot go there. */
-    bool putInPlace();
-    void removeTemporary();
     void fail(const QString& what);
-    /* The system's reason for errno, for a failure naming the file. */
-    void failWithErrno(const QString& doing, int error);
 
     QString m_name;
     int m_dtype;
     QVector<qint64> m_shape;
-    Creation m_creation;
-    std::unique_ptr<QFile> m_out;
-    QString m_target;     /* where the file goes: the name, or through links their target */
-    QString m_temporary;  /* the temporary file's path; empty while it has no name */
-    int m_descriptor = -1;  /* the temporary file's, while open */
-    bool m_direct = false;  /* written into the target itself (a device) */
-    qint64 m_taken = 0;     /* bytes of array data taken so far */
-    bool m_nameTaken = false;
-    QString m_openError;  /* why the output could not be opened, when no device says it */
+    FilePlacement m_placement;
+    std::unique_ptr<QFile> m_out;  /* writes to the placement's descriptor */
+    qint64 m_taken = 0;            /* bytes of array data taken so far */
     QString m_failure;
 };
 

@@ -8,6 +8,7 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +24,7 @@
 #include "ArrayFile.h"
 #include "EquationParser.h"
 #include "MessageLog.h"
+#include "PlacementFolders.h"
 #include "SmallDisk.h"
 
 namespace {
@@ -692,5 +694,120 @@ TEST_F(ArrayFileTest, EveryNameTheFolderTakesIsSaved)
         EXPECT_FALSE(file.finish());
         EXPECT_TRUE(file.failure().contains("File name too long")) << file.failure().toStdString();
         EXPECT_EQ(entriesOf(m_dir.path()), QStringList());
+    }
+}
+
+/* A replacing save keeps the permissions of the file it replaces; a new
+ * name gets those the umask leaves of 0666. */
+TEST_F(ArrayFileTest, AReplacedFileKeepsItsPermissions)
+{
+    const struct {
+        mode_t old;  // 0: a new name
+        mode_t umask;
+        mode_t expected;
+    } rows[] = {
+        {0640, 022, 0640},
+        {0600, 022, 0600},
+        {0, 022, 0644},
+        {0, 027, 0640},
+    };
+    const float two[2] = {1, 2};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("old mode 0" + QString::number(row.old, 8).toStdString() + ", umask 0"
+                     + QString::number(row.umask, 8).toStdString());
+        if (row.old) {
+            ASSERT_TRUE(placement::writeFile(path("p.npy"), "old"));
+            ASSERT_EQ(::chmod(QFile::encodeName(path("p.npy")).constData(), row.old), 0);
+        }
+        placement::Umask umask(row.umask);
+        ArrayFile file(path("p.npy"), ArrayFile::Float32, {2});
+        EXPECT_EQ(file.openWithHeader(), 0);
+        EXPECT_EQ(file.writeData(two, sizeof two), qint64(sizeof two));
+        EXPECT_TRUE(file.finish()) << file.failure().toStdString();
+        EXPECT_EQ(contents("p.npy").size(), 80 + 8);
+        EXPECT_EQ(QString::number(placement::modeOf(path("p.npy")), 8).toStdString(),
+                  QString::number(row.expected, 8).toStdString());
+        QFile::remove(path("p.npy"));
+    }
+}
+
+/* A replacing save to a pipe that no program reads, named or through a
+ * link, fails at once and says why, rather than waiting for a reader. */
+TEST_F(ArrayFileTest, ASaveToAPipeNoProgramReadsFailsAtOnce)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(placement::prepareOutside(outside.path()));
+    const float two[2] = {1, 2};
+    for (placement::Planted planted : {placement::Planted::Pipe, placement::Planted::LinkToPipe}) {
+        SCOPED_TRACE(placement::nameOf(planted));
+        ASSERT_TRUE(placement::plant(planted, path("p.npy"), outside.path()));
+        MessageLog log;
+        placement::PipeWatchdog watchdog({path("p.npy"), outside.filePath("pipe")});
+        ArrayFile file(path("p.npy"), ArrayFile::Float32, {2});
+        EXPECT_EQ(file.openWithHeader(), -1);
+        EXPECT_FALSE(watchdog.fired()) << "the save waited for a reader";
+        file.writeData(two, sizeof two);
+        EXPECT_FALSE(file.finish());
+        EXPECT_EQ(file.failure(), "cannot open " + path("p.npy") + ": it is a pipe that no program reads");
+        EXPECT_FALSE(log.warnings().filter("failed to open ").isEmpty());
+        QFile::remove(path("p.npy"));
+    }
+}
+
+/* A file saved beside a chosen one (ReplaceFile) goes where the name is
+ * free or holds a regular file, which it replaces, keeping its mode;
+ * anything else at the name is refused before a byte is written, with
+ * words that say why, and nothing outside the folder changes. */
+TEST_F(ArrayFileTest, ACompanionFileReplacesOnlyARegularFile)
+{
+    using placement::Planted;
+    QTemporaryDir outside;
+    ASSERT_TRUE(placement::prepareOutside(outside.path()));
+    const QStringList outsideBefore = placement::describe(outside.path());
+    const struct {
+        Planted planted;
+        const char* why;  // null: saved
+    } rows[] = {
+        {Planted::Nothing, nullptr},
+        {Planted::File, nullptr},
+        {Planted::LinkOut, ": it is a link; a file saved beside the chosen one is never written through a link"},
+        {Planted::DanglingLink, ": it is a link; a file saved beside the chosen one is never written through a link"},
+        {Planted::Pipe, ": it is not a regular file but a pipe"},
+        {Planted::Folder, ": it is not a regular file but a folder"},
+    };
+    const float two[2] = {1, 2};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(placement::nameOf(row.planted));
+        ASSERT_TRUE(placement::plant(row.planted, path("a_sync.npy"), outside.path()));
+        if (row.planted == Planted::File) {
+            ASSERT_EQ(::chmod(QFile::encodeName(path("a_sync.npy")).constData(), 0640), 0);
+        }
+        const QStringList before = entriesOf(m_dir.path());
+        MessageLog log;
+        placement::PipeWatchdog watchdog({path("a_sync.npy")});
+        ArrayFile file(path("a_sync.npy"), ArrayFile::Float32, {2}, ArrayFile::ReplaceFile);
+        const int opened = file.openWithHeader();
+        EXPECT_FALSE(watchdog.fired()) << "the save waited for a reader";
+        if (opened >= 0)
+            file.writeData(two, sizeof two);
+        const bool saved = file.finish();
+        EXPECT_FALSE(file.nameTaken());
+        if (row.why) {
+            EXPECT_EQ(opened, -1);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(file.failure(), "cannot save " + path("a_sync.npy") + row.why);
+            EXPECT_EQ(entriesOf(m_dir.path()), before);
+        } else {
+            EXPECT_EQ(opened, 0);
+            EXPECT_TRUE(saved) << file.failure().toStdString();
+            EXPECT_EQ(contents("a_sync.npy").size(), 80 + 8);
+            EXPECT_EQ(entriesOf(m_dir.path()), QStringList({"a_sync.npy"}));
+            if (row.planted == Planted::File) {
+                EXPECT_EQ(placement::modeOf(path("a_sync.npy")), mode_t(0640));
+            }
+        }
+        EXPECT_EQ(placement::describe(outside.path()), outsideBefore);
+        ::unlink(QFile::encodeName(path("a_sync.npy")).constData());
+        ::rmdir(QFile::encodeName(path("a_sync.npy")).constData());
     }
 }

@@ -1,0 +1,520 @@
+#include "FilePlacement.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+/* The longest file name, in bytes, that the common file systems take. */
+constexpr int kMaxNameBytes = 255;
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+/* A name for a file being written, in the folder of target: the target's
+ * name and a tag where that fits, else a short one. */
+QString temporaryName(const QString& target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    const QString name = QFileInfo(target).fileName() + QLatin1Char('.') + tag;
+    if (encoded(name).size() <= kMaxNameBytes)
+        return name;
+    return QStringLiteral(".tessivane-") + tag;
+}
+
+/* Where a file open under a descriptor can be reached by name. */
+QByteArray descriptorPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+/* What a file system says when it lacks a call altogether (a no-replace
+ * rename, hard links; FUSE file systems and network shares), rather than
+ * refusing it for this file. */
+bool lacksTheCall(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("socket");
+    return QStringLiteral("special file");
+}
+
+/* Copies every byte of the file open as from, from its start, to to; 0 or
+ * the reason it stopped. The kernel copies where it can, else it goes
+ * through a buffer. */
+int copyAll(int from, int to)
+{
+    struct stat st;
+    if (::fstat(from, &st) != 0)
+        return errno;
+    off_t at = 0;
+    bool kernelCopies = true;
+    std::vector<char> buffer;
+    while (at < st.st_size) {
+        const size_t left = size_t(st.st_size - at);
+        if (kernelCopies) {
+            const ssize_t n = ::copy_file_range(from, &at, to, nullptr, left, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return EIO;  // the file ended early
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+                return errno;
+            kernelCopies = false;
+        }
+        if (buffer.empty())
+            buffer.resize(size_t(1) << 20);
+        const ssize_t n = ::pread(from, buffer.data(), std::min(buffer.size(), left), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buffer.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0)
+                return errno;
+            done += w;
+        }
+        at += n;
+    }
+    return 0;
+}
+
+/* Removes path if it still is the file described by mine, and not what
+ * someone put there meanwhile. */
+void removeIfSame(const QByteArray& path, const struct stat& mine)
+{
+    struct stat there;
+    if (::lstat(path.constData(), &there) == 0 && there.st_dev == mine.st_dev && there.st_ino == mine.st_ino)
+        ::unlink(path.constData());
+}
+
+} // namespace
+
+FilePlacement::FilePlacement(const QString& name, Mode mode) : m_name(name), m_mode(mode) {}
+
+FilePlacement::~FilePlacement()
+{
+    discard();
+}
+
+bool FilePlacement::refuse(const QString& what)
+{
+    if (m_failure.isEmpty())
+        m_failure = what;
+    return false;
+}
+
+bool FilePlacement::refuseWithErrno(const QString& doing, int error)
+{
+    return refuse(QStringLiteral("%1 %2: %3").arg(doing, m_name, systemReason(error)));
+}
+
+bool FilePlacement::refuseTaken()
+{
+    m_nameTaken = true;
+    return refuse(QStringLiteral("cannot create %1: the name is taken").arg(m_name));
+}
+
+bool FilePlacement::open()
+{
+    if (isOpen() || !m_failure.isEmpty())
+        return isOpen();
+    switch (m_mode) {
+    case CreateNew:
+        return openNew();
+    case ReplaceFile:
+        return openBeside();
+    case Replace:
+        break;
+    }
+    return openReplacing();
+}
+
+bool FilePlacement::openReplacing()
+{
+    /* A link names the file it leads to: that file is replaced, the link
+     * stays. */
+    QFileInfo target(m_name);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    if (target.isSymLink())
+        return refuseWithErrno(QStringLiteral("cannot open"), ELOOP);
+    m_target = target.absoluteFilePath();
+    const QByteArray path = encoded(m_target);
+    struct stat old;
+    if (::stat(path.constData(), &old) != 0)
+        return openTemporary();  // a new name; a missing folder fails there, saying so
+    if (S_ISDIR(old.st_mode))
+        return refuseWithErrno(QStringLiteral("cannot open"), EISDIR);
+    if (!S_ISREG(old.st_mode)) {
+        /* A device or a pipe has no place to put a new file in: what is
+         * written goes into it. */
+        bool regular = false;
+        if (openDirect(&regular))
+            return true;
+        if (!regular || ::stat(path.constData(), &old) != 0)
+            return false;
+        /* A regular file took its place meanwhile: it is replaced as one. */
+    }
+    /* A file the user may not write is not replaced either; the system
+     * says why (a read-only disk, no permission). */
+    if (::access(path.constData(), W_OK) != 0)
+        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+    if (!openTemporary())
+        return false;
+    keepMode(old.st_mode);
+    return true;
+}
+
+bool FilePlacement::openDirect(bool* regular)
+{
+    const QByteArray path = encoded(m_target);
+    /* Without waiting: a pipe that no program reads would hold the open,
+     * and with it the program, for ever. */
+    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st;
+        if (error == ENXIO && ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            return refuse(QStringLiteral("cannot open %1: it is a pipe that no program reads").arg(m_name));
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    if (S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *regular = true;
+        return false;
+    }
+    /* Once open, writes wait for a reader that is slow, as for a disk. */
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    m_descriptor = fd;
+    m_direct = true;
+    return true;
+}
+
+bool FilePlacement::openNew()
+{
+    struct stat st;
+    if (::lstat(encoded(m_name).constData(), &st) == 0)
+        return refuseTaken();
+    m_target = QFileInfo(m_name).absoluteFilePath();
+    return openTemporary();
+}
+
+bool FilePlacement::openBeside()
+{
+    m_target = QFileInfo(m_name).absoluteFilePath();
+    struct stat old;
+    bool held = false;
+    if (!besideNameUsable(QStringLiteral("cannot open"), &old, &held))
+        return false;
+    if (held && ::access(encoded(m_target).constData(), W_OK) != 0)
+        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+    if (!openTemporary())
+        return false;
+    if (held)
+        keepMode(old.st_mode);
+    return true;
+}
+
+bool FilePlacement::besideNameUsable(const QString& doing, struct stat* old, bool* held)
+{
+    struct stat st;
+    *held = false;
+    if (::lstat(encoded(m_target).constData(), &st) != 0)
+        return errno == ENOENT || refuseWithErrno(doing, errno);
+    if (S_ISLNK(st.st_mode)) {
+        return refuse(QStringLiteral("cannot save %1: it is a link; a file saved beside the chosen one is never "
+                                     "written through a link")
+                          .arg(m_name));
+    }
+    if (!S_ISREG(st.st_mode))
+        return refuse(
+            QStringLiteral("cannot save %1: it is not a regular file but a %2").arg(m_name, kindOf(st.st_mode)));
+    *held = true;
+    if (old)
+        *old = st;
+    return true;
+}
+
+void FilePlacement::keepMode(mode_t mode)
+{
+    /* Where the file system keeps no permissions the file has its own:
+     * the save goes on. */
+    ::fchmod(m_descriptor, mode & 07777);
+}
+
+bool FilePlacement::openTemporary()
+{
+    const QFileInfo target(m_target);
+    const QByteArray folder = encoded(target.absolutePath());
+    /* A name the folder cannot take fails now rather than once the whole
+     * array has been written. */
+    const long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (nameMax > 0 && encoded(target.fileName()).size() > nameMax)
+        return refuseWithErrno(QStringLiteral("cannot open"), ENAMETOOLONG);
+    /* Without a name (O_TMPFILE) nothing is seen in the folder before the
+     * file is whole, and nothing is left there should the program end
+     * meanwhile; the name it gets at the end comes through /proc. Where the
+     * file system has no such files, or /proc is not there, a fresh name of
+     * its own that no one else can have opened. Readable too, for the copy
+     * a file system without links may need at the end. */
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    struct stat reached;
+    if (fd >= 0 && ::stat(descriptorPath(fd).constData(), &reached) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        int error = 0;
+        fd = openNamedTemporary(&m_temporary, &error);
+        if (fd < 0)
+            return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    m_descriptor = fd;
+    return true;
+}
+
+int FilePlacement::openNamedTemporary(QString* path, int* error)
+{
+    const QDir folder(QFileInfo(m_target).absolutePath());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = folder.filePath(temporaryName(m_target));
+        const int fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            *path = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            *error = errno;
+            return -1;
+        }
+    }
+    *error = EEXIST;
+    return -1;
+}
+
+bool FilePlacement::place()
+{
+    if (!isOpen()) {
+        refuse(QStringLiteral("cannot save %1: it was not opened").arg(m_name));
+        discard();
+        return false;
+    }
+    if (m_direct) {
+        const int fd = m_descriptor;
+        m_descriptor = -1;
+        if (::close(fd) != 0)
+            return refuseWithErrno(QStringLiteral("cannot write"), errno);
+        return m_failure.isEmpty();
+    }
+    /* On the disk before it takes the old file's place, so that after a
+     * crash one of them is there whole. */
+    bool placed = false;
+    if (::fdatasync(m_descriptor) != 0)
+        refuseWithErrno(QStringLiteral("cannot write"), errno);
+    else
+        placed = m_mode == CreateNew ? placeNew() : placeReplacing();
+    /* Whatever is left: the temporary name, or all of a failed save. */
+    discard();
+    return placed && m_failure.isEmpty();
+}
+
+bool FilePlacement::closeTemporary(bool keepOpen)
+{
+    /* Closed before the file takes the name, as a network disk may report
+     * a failed write only here; a second descriptor keeps the file at
+     * hand where it is still to be linked or copied. */
+    int kept = -1;
+    if (keepOpen && (kept = ::fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0)) < 0)
+        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    const int error = ::close(m_descriptor) == 0 ? 0 : errno;
+    m_descriptor = kept;
+    return error == 0 || refuseWithErrno(QStringLiteral("cannot write"), error);
+}
+
+bool FilePlacement::placeReplacing()
+{
+    if (m_temporary.isEmpty() && !nameTemporary())
+        return false;
+    if (!closeTemporary(false))
+        return false;
+    /* A link or another kind of file put at a companion's name while it
+     * was written is refused now as at the open. What is put there between
+     * this look and the rename is replaced by the rename, which never
+     * writes through a link; nothing outside the folder changes. */
+    if (m_mode == ReplaceFile) {
+        bool held = false;
+        if (!besideNameUsable(QStringLiteral("cannot save"), nullptr, &held))
+            return false;
+    }
+    if (::rename(encoded(m_temporary).constData(), encoded(m_target).constData()) != 0)
+        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    m_temporary.clear();
+    return true;
+}
+
+bool FilePlacement::nameTemporary()
+{
+    const QByteArray self = descriptorPath(m_descriptor);
+    const QDir folder(QFileInfo(m_target).absolutePath());
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const QString path = folder.filePath(temporaryName(m_target));
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, encoded(path).constData(), AT_SYMLINK_FOLLOW) == 0) {
+            m_temporary = path;
+            return true;
+        }
+        error = errno;
+    }
+    if (!lacksTheCall(error))
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    /* A file system with files without names but no links: the bytes go
+     * to a named file of their own, with the same permissions. */
+    QString path;
+    const int fd = openNamedTemporary(&path, &error);
+    if (fd < 0)
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    m_temporary = path;
+    struct stat unnamed;
+    if (::fstat(m_descriptor, &unnamed) == 0)
+        ::fchmod(fd, unnamed.st_mode & 07777);
+    error = copyAll(m_descriptor, fd);
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    ::close(m_descriptor);
+    m_descriptor = fd;
+    return error == 0 || refuseWithErrno(QStringLiteral("cannot write"), error);
+}
+
+bool FilePlacement::placeNew()
+{
+    if (!closeTemporary(true))
+        return false;
+    const QByteArray to = encoded(m_target);
+    int error = 0;
+    if (m_temporary.isEmpty()) {
+        /* The unnamed file takes the name itself: a link is never made
+         * over anything at its new name, nor through a link there. */
+        if (::linkat(AT_FDCWD, descriptorPath(m_descriptor).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW)
+            == 0)
+            return true;
+        error = errno;
+    } else {
+        /* Neither follows a link at the new name: a name taken meanwhile,
+         * be it by a link, is reported taken. A file system that cannot
+         * rename without replacing may link. */
+        const QByteArray from = encoded(m_temporary);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+            m_temporary.clear();
+            return true;
+        }
+        error = errno;
+        if (lacksTheCall(error)) {
+            if (::link(from.constData(), to.constData()) == 0)
+                return true;  // the temporary name goes with the rest
+            error = errno;
+        }
+    }
+    if (error == EEXIST)
+        return refuseTaken();
+    if (!lacksTheCall(error))
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    return copyToNewName(m_descriptor);
+}
+
+bool FilePlacement::copyToNewName(int from)
+{
+    /* The exclusive create neither opens what is at the name nor follows a
+     * link there. The name shows, still growing, while the copy runs: no
+     * other way keeps it from being written through. */
+    const QByteArray to = encoded(m_target);
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? refuseTaken() : refuseWithErrno(QStringLiteral("cannot save"), errno);
+    struct stat mine = {};
+    int error = ::fstat(fd, &mine) == 0 ? 0 : errno;
+    if (error == 0)
+        error = copyAll(from, fd);
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        /* Nothing of it stays: the name goes again, unless it no longer
+         * holds this file. */
+        removeIfSame(to, mine);
+        return refuseWithErrno(QStringLiteral("cannot write"), error);
+    }
+    return true;
+}
+
+void FilePlacement::removeTemporary()
+{
+    if (!m_temporary.isEmpty())
+        ::unlink(encoded(m_temporary).constData());
+    m_temporary.clear();
+}
+
+void FilePlacement::closeDescriptor()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
+void FilePlacement::discard()
+{
+    closeDescriptor();
+    removeTemporary();
+}

@@ -1,0 +1,118 @@
+#ifndef FILEPLACEMENT_H
+#define FILEPLACEMENT_H
+
+#include <QString>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+/*
+ * Where the bytes of a saved file go, and how the file takes its name at the
+ * end. The bytes go into a file of their own in the name's folder (unnamed
+ * where the file system has such files, else under a fresh name that nobody
+ * else can have opened), which takes the name only once it is whole and on
+ * the disk: a save that fails or is given up leaves nothing behind, and a
+ * file it would have replaced keeps its contents. A replaced file's
+ * permissions go to the new one; a new name gets those the umask leaves.
+ *
+ * Only a target that is neither a regular file nor a folder (a device such
+ * as /dev/null, a pipe) is written directly, as nothing can be put in its
+ * place; a pipe that no program reads is refused at once rather than waited
+ * on.
+ *
+ * The caller opens, writes through descriptor() and then places the file,
+ * or discards it; failure() says in words what failed first.
+ */
+class FilePlacement {
+public:
+    enum Mode {
+        /* The file takes the place of whatever has the name (through a
+         * link, the link's target). */
+        Replace,
+        /* The name must be free, of a file and of a link; the file is put
+         * there only if it still is, so that nothing is ever written
+         * through a name that appeared meanwhile. */
+        CreateNew,
+        /* For a file saved beside one the user chose: the name may be free
+         * or hold a regular file, which is replaced; a link (dangling or
+         * not), a pipe, a device, a socket or a folder is refused, at the
+         * open and again when the file is put in place. */
+        ReplaceFile,
+    };
+
+    FilePlacement(const QString& name, Mode mode);
+    /* Gives up a file not yet placed. */
+    ~FilePlacement();
+    FilePlacement(const FilePlacement&) = delete;
+    FilePlacement& operator=(const FilePlacement&) = delete;
+
+    /* Opens the file the bytes go to; false, with failure() and maybe
+     * nameTaken(), when the name is refused or nothing can be opened. */
+    bool open();
+    /* Where to write while open; -1 otherwise. */
+    int descriptor() const { return m_descriptor; }
+    bool isOpen() const { return m_descriptor >= 0; }
+    /* The target itself is written (a device, a pipe). */
+    bool isDirect() const { return m_direct; }
+
+    /* Puts the written file at its name: on the disk first, then in place
+     * in one step where the file system allows it. False, with failure(),
+     * when it cannot go there; nothing of it is then left. */
+    bool place();
+    /* Gives the file up: nothing of it is left. */
+    void discard();
+
+    QString name() const { return m_name; }
+    /* Where the file goes: the name, or for Replace through links their
+     * target; set by open(). */
+    QString target() const { return m_target; }
+    /* What failed first, in words naming the file (empty while nothing has). */
+    QString failure() const { return m_failure; }
+    /* CreateNew found the name taken (by a file or a link), at the open or
+     * when the file was to be put in place. */
+    bool nameTaken() const { return m_nameTaken; }
+
+private:
+    bool openReplacing();
+    bool openNew();
+    bool openBeside();
+    /* Opens a target that is no regular file; false with the failure kept.
+     * *regular is set when a regular file is found there after all. */
+    bool openDirect(bool* regular);
+    /* The new file's permissions: those of the file it replaces. */
+    void keepMode(mode_t mode);
+    bool openTemporary();
+    /* A fresh name in the target's folder, opened for reading and writing. */
+    int openNamedTemporary(QString* path, int* error);
+    /* ReplaceFile: false, with the failure kept, unless the name is free or
+     * holds a regular file (*held, which old then describes). */
+    bool besideNameUsable(const QString& doing, struct stat* old, bool* held);
+    /* Replace and ReplaceFile: the temporary file by its own name in the
+     * folder, ready to be renamed over the target. */
+    bool nameTemporary();
+    /* Closes the temporary file, saying whether its writes went through;
+     * keepOpen leaves another descriptor of it for a link or a copy. */
+    bool closeTemporary(bool keepOpen);
+    bool placeReplacing();
+    bool placeNew();
+    /* CreateNew where the file system neither renames without replacing
+     * nor links: the name itself is created exclusively and the finished
+     * bytes copied into it. */
+    bool copyToNewName(int from);
+    void removeTemporary();
+    void closeDescriptor();
+    bool refuse(const QString& what);
+    bool refuseWithErrno(const QString& doing, int error);
+    bool refuseTaken();
+
+    QString m_name;
+    Mode m_mode;
+    QString m_target;
+    QString m_temporary;    /* the temporary file's path; empty while it has no name */
+    int m_descriptor = -1;
+    bool m_direct = false;
+    bool m_nameTaken = false;
+    QString m_failure;
+};
+
+#endif // FILEPLACEMENT_H
