@@ -62,7 +62,7 @@ bool lacksTheCall(int error)
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("folder");
+        return QStringLiteral("directory");
     if (S_ISFIFO(mode))
         return QStringLiteral("pipe");
     if (S_ISCHR(mode) || S_ISBLK(mode))

@@ -773,7 +773,7 @@ TEST_F(ArrayFileTest, ACompanionFileReplacesOnlyARegularFile)
         {Planted::LinkOut, ": it is a link; a file saved beside the chosen one is never written through a link"},
         {Planted::DanglingLink, ": it is a link; a file saved beside the chosen one is never written through a link"},
         {Planted::Pipe, ": it is not a regular file but a pipe"},
-        {Planted::Folder, ": it is not a regular file but a folder"},
+        {Planted::Folder, ": it is not a regular file but a directory"},
     };
     const float two[2] = {1, 2};
     for (const auto& row : rows) {

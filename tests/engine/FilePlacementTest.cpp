@@ -175,7 +175,7 @@ TEST_F(FilePlacementTest, ACompanionReplacesOnlyARegularFile)
         {Planted::LinkToPipe, "it is a link"},
         {Planted::Pipe, "it is not a regular file but a pipe"},
         {Planted::Socket, "it is not a regular file but a socket"},
-        {Planted::Folder, "it is not a regular file but a folder"},
+        {Planted::Folder, "it is not a regular file but a directory"},
     };
     const QByteArray bytes = pattern(1000);
     for (const auto& row : rows) {
@@ -222,7 +222,7 @@ TEST_F(FilePlacementTest, ACompanionIsCheckedAgainWhenPlaced)
         {Planted::File, Planted::DanglingLink, "it is a link"},
         {Planted::Nothing, Planted::Pipe, "it is not a regular file but a pipe"},
         {Planted::File, Planted::Socket, "it is not a regular file but a socket"},
-        {Planted::Nothing, Planted::Folder, "it is not a regular file but a folder"},
+        {Planted::Nothing, Planted::Folder, "it is not a regular file but a directory"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(nameOf(row.before)) + ", then " + nameOf(row.meanwhile));
