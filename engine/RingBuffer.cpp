@@ -516,6 +516,16 @@ int RingBuffer::reservation(uint pid) const
 
 bool RingBuffer::save(QUrl url)
 {
+    return saveAs(url, ArrayFile::Replace);
+}
+
+bool RingBuffer::saveBeside(QUrl url)
+{
+    return saveAs(url, ArrayFile::ReplaceFile);
+}
+
+bool RingBuffer::saveAs(const QUrl& url, int creation)
+{
     const uint n = npointers();
     for (uint i = 0; i < n; ++i) {
         if (pointer(i).reserved.load() > 0)
@@ -542,7 +552,7 @@ bool RingBuffer::save(QUrl url)
     const bool wrapped = filled();
     const qint64 head = storeOffset(0);
     const qint64 count = wrapped ? size() : head / ss;
-    ArrayFile file(path, type, {count});
+    ArrayFile file(path, type, {count}, ArrayFile::Creation(creation));
     const char* store = storeStart();
     /* Oldest first: after a wrap the oldest sample sits at the writer. Every
      * piece must go whole (the count is in bytes, or values for bytes as

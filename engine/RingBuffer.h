@@ -60,6 +60,11 @@ public:
     /* Writes the samples held, oldest first; false when the file did not
      * get them all (saveError then says what failed). */
     Q_INVOKABLE bool save(QUrl url);
+    /* As save(), for a file saved beside one the user chose: its name may
+     * hold only a plain file, which is replaced; a link (that someone may
+     * have put there to carry the save elsewhere), a pipe or a folder is
+     * refused. */
+    Q_INVOKABLE bool saveBeside(QUrl url);
 
     /* Puts pid offset samples from the writer's position (negative: behind). */
     void seekFromHead(uint pid, qint64 offset);
@@ -142,6 +147,8 @@ protected:
 private:
     void writeBsize(qlonglong bytes);
     void setSaveError(const QString& error);
+    /* creation: how the file takes its name (an ArrayFile::Creation). */
+    bool saveAs(const QUrl& url, int creation);
     qint64 writerFront() const;
     /* Holds new reservations off and waits briefly for held ones to end;
      * false (with the reshaping flag cleared again) when one stays held. */

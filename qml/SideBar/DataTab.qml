@@ -98,6 +98,13 @@ Tab {
         runSafe(function() { datam.requestBuffSize(samples) })
     }
 
+    // The sync and trigger files saved beside url while the switch is on.
+    function besideNames(url) {
+        if (!saveTrigSyncSwitch.checked)
+            return []
+        return [DataTab.besideName(url, "_sync"), DataTab.besideName(url, "_trig")]
+    }
+
     function save(url) {
         var u = String(url)
         console.log("Saving to " + u)
@@ -108,15 +115,18 @@ Tab {
             return
         }
         var files = [[buff, u]]
-        if (saveTrigSyncSwitch.checked)
-            files.push([syncBuff, DataTab.besideName(u, "_sync")], [trigBuff, DataTab.besideName(u, "_trig")])
+        var beside = besideNames(u)
+        if (beside.length > 0)
+            files.push([syncBuff, beside[0]], [trigBuff, beside[1]])
         // Every file is tried; a failure is told, never silent, in one
-        // message with the outcome of each file.
+        // message with the outcome of each file. The files beside the
+        // chosen one are never written through a link someone put at
+        // their names.
         var lines = []
         var failed = false
         for (var i = 0; i < files.length; ++i) {
             var ring = files[i][0]
-            if (ring.save(files[i][1])) {
+            if (i === 0 ? ring.save(files[i][1]) : ring.saveBeside(files[i][1])) {
                 lines.push(qsTr("%1: saved").arg(DataTab.localPath(files[i][1])))
             } else {
                 failed = true
@@ -639,6 +649,7 @@ Tab {
         selectExisting: false
         nameFilters: [qsTr("Numpy binary (*.npy)"), qsTr("MATLAB binary (*.mat)"), qsTr("Text file (*.txt)"),
                       qsTr("Raw binary (*.raw)")]
+        besideNames: dataTab.besideNames
         onAccepted: dataTab.save(fileUrl)
         onRejected: console.log("Cancelled")
     }

@@ -51,7 +51,10 @@ Item {
 
         property string saveError: ""
 
-        function save(url) { return buff.record(this, "sync", url) }
+        // The file beside the chosen one goes through saveBeside, which
+        // never writes through a link at its name.
+        function save(url) { return buff.record(this, "sync through any name", url) }
+        function saveBeside(url) { return buff.record(this, "sync", url) }
     }
 
     QtObject {
@@ -59,7 +62,10 @@ Item {
 
         property string saveError: ""
 
-        function save(url) { return buff.record(this, "trig", url) }
+        // The file beside the chosen one goes through saveBeside, which
+        // never writes through a link at its name.
+        function save(url) { return buff.record(this, "trig through any name", url) }
+        function saveBeside(url) { return buff.record(this, "trig", url) }
     }
 
     // The main view's warning of a failed save.
