@@ -2,22 +2,29 @@
 // file dialog, auto-save onto a disk that takes nothing, a file name template
 // that cannot be used, and the Data tab's three files.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <vector>
 
 #include "ItemTree.h"
+#include "PnpWindow.h"
 #include "SmallDisk.h"
 #include "UserRig.h"
 
@@ -312,4 +319,216 @@ TEST_F(SaveDialog, TheDataTabsMessageListsEveryFilesOutcome)
     for (const char* name : {"run.npy", "run_sync.npy", "run_trig.npy"})
         EXPECT_TRUE(text.contains(disk.filePath(QLatin1String(name)))) << name << " in " << text.toStdString();
     EXPECT_EQ(disk.entries(), QStringList({"fill"}));
+}
+
+namespace {
+
+// Puts the Data tab's save dialog's choice of name as its dialog hands it
+// over, and gives the question it asks, when it asks one.
+QObject* chooseInDataTab(QObject* lazy, const QString& folder, const QString& typed)
+{
+    QMetaObject::invokeMethod(lazy, "open");
+    QObject* loader = lazy->findChild<QObject*>(QStringLiteral("fdLoader"));
+    if (!loader || !QTest::qWaitFor([&] { return loader->property("item").value<QObject*>() != nullptr; }, kBound))
+        return nullptr;
+    QObject* dialog = loader->property("item").value<QObject*>();
+    QMetaObject::invokeMethod(dialog, "close");
+    QMetaObject::invokeMethod(lazy, "chosen", Q_ARG(QVariant, QVariant::fromValue(dialog)),
+                              Q_ARG(QVariant, QUrl::fromLocalFile(QDir(folder).filePath(typed))),
+                              Q_ARG(QVariant, QUrl::fromLocalFile(folder)));
+    return lazy->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+bool putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+/* A bare name saved from the Data tab gets the chosen type's suffix, and one
+ * question names every file that the save would replace, the sync and
+ * trigger files beside it included; only Replace saves them. Drawn at the
+ * window a 1024x768 screen gives, in English and German. */
+TEST_F(SaveDialog, TheDataTabAsksOnceForEveryFileItWouldReplace)
+{
+    backend->plug();
+    start({"--tab", "1"});
+    const QSize size = PnpWindow::initialGeometry(QSize(1024, 768)).size();
+    window->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main()->width() == size.width(); }, kBound));
+    QObject* lazy = eval(tab("dataTab"), "fileDialog").value<QObject*>();
+    ASSERT_TRUE(lazy);
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        translator->setLanguage(QString::fromLatin1(language));
+        QTemporaryDir dir;
+        for (const char* name : {"run.npy", "run_sync.npy", "run_trig.npy"})
+            ASSERT_TRUE(putFile(dir.filePath(QLatin1String(name)), "earlier measurement"));
+        QObject* question = chooseInDataTab(lazy, dir.path(), QStringLiteral("run"));
+        ASSERT_TRUE(question);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question->property("opened").toBool(); }, kBound));
+        const QString text = question->property("text").toString();
+        for (const char* name : {"run.npy", "run_sync.npy", "run_trig.npy"})
+            EXPECT_TRUE(text.contains(QLatin1String(name))) << name << " in " << text.toStdString();
+        window->grabWindow();  // laid out as drawn
+        window->grabWindow().save(QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/replace_question_1024x768_%1.png")
+                                      .arg(QLatin1String(language)));
+        // Cancel: nothing replaced.
+        QMetaObject::invokeMethod(question, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !question->property("visible").toBool(); }, kBound));
+        for (const char* name : {"run.npy", "run_sync.npy", "run_trig.npy"})
+            EXPECT_EQ(contents(dir.filePath(QLatin1String(name))), "earlier measurement") << name;
+        // The file dialog came back for another name.
+        QObject* dialog = lazy->findChild<QObject*>(QStringLiteral("fdLoader"))->property("item").value<QObject*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, kBound));
+        QMetaObject::invokeMethod(dialog, "close");
+    }
+    translator->setLanguage(QStringLiteral("en"));
+}
+
+/* The files saved beside the chosen one have names anyone who shares the
+ * folder can foresee: whatever stands there that is no plain file (a link
+ * out of the folder, a link that leads nowhere, a pipe) is never written
+ * through. The save says so, naming it, and saves the rest. */
+TEST_F(SaveDialog, FilesBesideTheChosenOneAreNeverWrittenThroughALink)
+{
+    backend->plug();
+    start({"--tab", "1"});
+    QObject* lazy = eval(tab("dataTab"), "fileDialog").value<QObject*>();
+    ASSERT_TRUE(lazy);
+    QTemporaryDir outside;
+    const QString precious = outside.filePath(QStringLiteral("precious.dat"));
+    ASSERT_TRUE(putFile(precious, "precious"));
+    const QString nowhere = outside.filePath(QStringLiteral("nowhere.dat"));
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> plant;
+        const char* says;
+    } cases[] = {
+        {"a link out of the folder", [&](const QString& at) { return QFile::link(precious, at); }, "link"},
+        {"a link that leads nowhere", [&](const QString& at) { return QFile::link(nowhere, at); }, "link"},
+        {"a pipe no one reads", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString trig = dir.filePath(QStringLiteral("run_trig.npy"));
+        ASSERT_TRUE(c.plant(trig));
+        // Nothing is asked: no plain file would be replaced.
+        QObject* question = chooseInDataTab(lazy, dir.path(), QStringLiteral("run.npy"));
+        ASSERT_TRUE(messageDialog()->property("visible").toBool());
+        EXPECT_FALSE(question && question->property("visible").toBool());
+        const QString text = messageDialog()->property("text").toString();
+        const QStringList lines = text.split(QStringLiteral("<br>"));
+        ASSERT_EQ(lines.size(), 4) << text.toStdString();
+        EXPECT_EQ(lines[1], dir.filePath(QStringLiteral("run.npy")) + QStringLiteral(": saved"));
+        EXPECT_EQ(lines[2], dir.filePath(QStringLiteral("run_sync.npy")) + QStringLiteral(": saved"));
+        EXPECT_TRUE(lines[3].contains(trig)) << text.toStdString();
+        EXPECT_TRUE(lines[3].contains(QLatin1String(c.says))) << text.toStdString();
+        QMetaObject::invokeMethod(messageDialog(), "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messageDialog()->property("visible").toBool(); }, kBound));
+        // Nothing outside the folder changed; nothing new came into it.
+        EXPECT_EQ(contents(precious), "precious");
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                  QStringList({"precious.dat"}));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                  QStringList({"run.npy", "run_sync.npy", "run_trig.npy"}));
+    }
+}
+
+namespace {
+
+// Runs xdotool on the test's display; false when it fails or outlasts bound.
+bool xdotool(const QStringList& arguments, QString* out = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    if (!p.waitForFinished(kBound) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    if (out)
+        *out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return true;
+}
+
+}  // namespace
+
+/* Where the desktop's Qt theme gives the system's own save dialog (here
+ * GTK's), that dialog asks before it replaces the name it gives, and the
+ * program does not ask again; it still asks about a name it completed
+ * after that dialog (a bare name given its suffix), which no one has asked
+ * about. Run with QT_QPA_PLATFORMTHEME=gtk3; typed through xdotool. */
+TEST_F(SaveDialog, TheSystemsDialogAsksAndTheProgramDoesNotAskAgain)
+{
+    if (qgetenv("QT_QPA_PLATFORMTHEME") != "gtk3")
+        GTEST_SKIP() << "runs with QT_QPA_PLATFORMTHEME=gtk3";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    start({"--tab", "1"});  // no detector: nothing plays, the save is offered
+    QObject* lazy = eval(tab("dataTab"), "fileDialog").value<QObject*>();
+    ASSERT_TRUE(lazy);
+    QObject* saveSwitch = eval(tab("dataTab"), "saveTrigSyncSwitch").value<QObject*>();
+    saveSwitch->setProperty("checked", false);
+    QTemporaryDir dir;
+    ASSERT_TRUE(putFile(dir.filePath(QStringLiteral("taken.npy")), "earlier measurement"));
+    ASSERT_TRUE(putFile(dir.filePath(QStringLiteral("plain.npy")), "earlier measurement"));
+    lazy->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+    QSignalSpy accepted(lazy, SIGNAL(accepted()));
+
+    struct Case {
+        const char* typed;
+        bool systemAsks;
+        bool programAsks;
+        const char* saved;
+    } cases[] = {
+        {"taken.npy", true, false, "taken.npy"},
+        {"plain", false, true, "plain.npy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int before = accepted.count();
+        QMetaObject::invokeMethod(lazy, "open");
+        QString dialog;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &dialog); },
+            kBound));
+        dialog = dialog.split(QLatin1Char('\n')).first();
+        // The name field has the focus; what stands in it is replaced.
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
+        ASSERT_TRUE(xdotool({"key", "--window", dialog, "ctrl+a"}));
+        ASSERT_TRUE(xdotool({"type", "--delay", "30", QLatin1String(c.typed)}));
+        // The dialog offers to complete a name it knows; Return once that
+        // has settled saves under the name typed. GTK's own question, whose
+        // default answer is to replace, runs a loop of its own inside this
+        // thread's: its Return comes from a process already on its way.
+        QTest::qWait(2000);
+        QStringList keys{"key", "Return"};
+        if (c.systemAsks)
+            keys << QStringList{"sleep", "1.5", "key", "Return"};
+        ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), keys));
+        QObject* question = lazy->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+        if (c.programAsks) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return question && question->property("opened").toBool(); },
+                                        kBound));
+            EXPECT_TRUE(question->property("text").toString().contains(QLatin1String(c.saved)));
+            EXPECT_EQ(accepted.count(), before);
+            QMetaObject::invokeMethod(question, "acceptPressed");  // Replace
+            QMetaObject::invokeMethod(question, "close");
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.count() == before + 1; }, kBound));
+        EXPECT_FALSE(!c.programAsks && question && question->property("visible").toBool());
+        EXPECT_EQ(lazy->property("fileUrl").toUrl(), QUrl::fromLocalFile(dir.filePath(QLatin1String(c.saved))));
+        // Replaced by the save: an array file now.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return contents(dir.filePath(QLatin1String(c.saved))).startsWith("\x93NUMPY"); }, kBound));
+    }
 }
