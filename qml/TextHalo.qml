@@ -6,9 +6,7 @@ import QtQuick 2.12
 // glyphs: no plate. It is made of copies of the text, each with a thin
 // outline, laid in a ring around the glyphs at partial opacity: next to the
 // glyphs, where the copies overlap, it is all but opaque; further out it
-// fades. Plain text items: nothing to render off screen, and the copies of
-// all labels are drawn in a few batches. It lies beneath the text it is a
-// child of.
+// fades. It lies beneath the text it is a child of.
 Item {
     id: halo
 
@@ -17,18 +15,25 @@ Item {
     // How far the ring of copies lies from the glyphs, in pixels; each
     // copy's outline reaches about one pixel further.
     property real radius: 2.25
-    property int copies: 8
+    property int copies: 12
     // The opacity of each copy.
-    property real strength: 0.75
+    property real strength: 0.7
     // Copies only for a text that shows: hidden tick labels keep none. A
     // new tick is shown, moved and hidden again while its axis places it:
     // the copies follow once it has settled, not at each step.
     readonly property bool wanted: source !== null && color.a > 0 && source.visible && source.opacity > 0
                                    && source.text !== ""
     property bool shown: false
+    // Room around the text for the copies and their outlines.
+    readonly property real reach: Math.ceil(radius) + 2
 
     anchors.fill: parent
+    anchors.margins: -reach
     z: -1
+    // Drawn once into a texture of its own, and from there at each frame:
+    // the copies' glyphs are not shaded again at every frame of a live plot.
+    layer.enabled: shown
+    layer.smooth: true
     onWantedChanged: settle.restart()
     Component.onCompleted: settle.restart()
 
@@ -45,8 +50,8 @@ Item {
         Text {
             readonly property real angle: 2 * Math.PI * index / halo.copies
 
-            x: halo.radius * Math.cos(angle)
-            y: halo.radius * Math.sin(angle)
+            x: halo.reach + halo.radius * Math.cos(angle)
+            y: halo.reach + halo.radius * Math.sin(angle)
             width: halo.source.width
             height: halo.source.height
             text: halo.source.text

@@ -96,7 +96,7 @@ std::vector<Shown> textsOf(QQuickItem* view, double sideBarLeft)
     std::vector<QQuickItem*> items;
     descendants(view, items);
     std::vector<Shown> texts;
-    auto take = [&](QQuickItem* text, const std::string& kind) {
+    auto take = [&](QQuickItem* text, const std::string& name) {
         if (!text || !isShownText(text) || drawnOpacity(text, view) < 0.5)
             return;
         const QRectF box = text->mapRectToScene(drawnRect(text));
@@ -105,15 +105,24 @@ std::vector<Shown> textsOf(QQuickItem* view, double sideBarLeft)
         const QRect area = box.adjusted(-kAround - 2, -kAround - 2, kAround + 2, kAround + 2)
                                .intersected(viewBox)
                                .toAlignedRect();
-        texts.push_back({text, kind + " \"" + text->property("text").toString().toStdString() + "\"", area});
+        texts.push_back({text, name, area});
+    };
+    const auto quoted = [](const QQuickItem* text) {
+        return "\"" + text->property("text").toString().toStdString() + "\"";
     };
     for (QQuickItem* item : items) {
-        if (classIs(item, "XTick") || classIs(item, "YTick") || classIs(item, "YLogTick"))
-            take(item->property("label").value<QQuickItem*>(), "tick");
-        else if (classIs(item, "AxisLabel") || classIs(item, "AxisOffset"))
-            take(item, "title");
-        else if (classIs(item, "AxesButtonsButton") && item->isVisible())
-            take(item->property("contentItem").value<QQuickItem*>(), "button");
+        if (classIs(item, "XTick") || classIs(item, "YTick") || classIs(item, "YLogTick")) {
+            QQuickItem* label = item->property("label").value<QQuickItem*>();
+            take(label, std::string(classIs(item, "XTick") ? "x" : "y") + " label " + quoted(label));
+        } else if (classIs(item, "AxisLabel") || classIs(item, "AxisOffset")) {
+            take(item, std::string(classIs(item, "AxisOffset") ? "offset " : "title ") + quoted(item));
+        } else if (classIs(item, "AxesButtonsButton") && item->isVisible()) {
+            const QString glyph = item->property("text").toString();
+            take(item->property("contentItem").value<QQuickItem*>(),
+                 glyph == QStringLiteral("\uf067")   ? "button plus"
+                 : glyph == QStringLiteral("\uf068") ? "button minus"
+                                                     : "button options");
+        }
     }
     return texts;
 }
@@ -296,8 +305,10 @@ protected:
         for (const char* id : {"oscilloview", "spectroview"}) {
             QQuickItem* view = qobject_cast<QQuickItem*>(byId(id));
             const QColor backing = view->property("backing").value<QColor>();
-            for (const Shown& t : textsOf(view, sideBarLeft))
+            for (Shown t : textsOf(view, sideBarLeft)) {
+                t.name = std::string(view == scope ? "oscilloscope " : "spectrum ") + t.name;
                 texts.emplace_back(t, backing);
+            }
         }
         const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
         std::vector<QColor> kept;
