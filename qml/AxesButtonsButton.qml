@@ -6,6 +6,9 @@ import QtQuick.Templates 2.12 as T
 T.Button {
     id: control
 
+    // The background of the plot the button lies on; none elsewhere.
+    property color backing: "transparent"
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -19,14 +22,28 @@ T.Button {
     hoverEnabled: true
 
     contentItem: Text {
+        // Light on the plot, dark on the lit button.
+        readonly property bool dark: control.down || control.checked || control.highlighted
+        readonly property color glyph: dark ? control.palette.buttonText : control.palette.brightText
+        // Over a plot, the glyph takes an outline and a halo of what it is
+        // read against, so that it reads over any trace.
+        readonly property color haloColor: control.backing.a === 0 ? "transparent"
+                                           : dark ? control.palette.button : control.backing
+
         text: control.text
         font: control.font
-        opacity: 0.7
-        color: control.down || control.checked || control.highlighted
-               ? control.palette.buttonText : control.palette.brightText
+        // The halo stays whole: the glyph alone is half transparent.
+        opacity: control.backing.a > 0 ? 1 : 0.7
+        color: control.backing.a > 0 ? Qt.rgba(glyph.r, glyph.g, glyph.b, 0.7) : glyph
+        style: control.backing.a > 0 ? Text.Outline : Text.Normal
+        styleColor: haloColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+
+        TextHalo {
+            color: parent.haloColor
+        }
     }
 
     background: Rectangle {

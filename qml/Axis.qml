@@ -31,9 +31,9 @@ Item {
     property color col: normal_color
     property color normal_color: "#80ffffff"
     property color highlighted_color: "white"
-    // The plot's own background: a thin outline of it around each tick
-    // label keeps the label readable over a trace, which still shows around
-    // and between the glyphs.
+    // The plot's own background: a thin outline and a soft halo of it
+    // around each tick label keep the label readable over any trace, which
+    // still shows around and between the labels.
     property color backing: "transparent"
     // Where tick labels show: whole between labelLow and labelHigh along the
     // axis (item coordinates: x, or y from the top), so that none is cut by

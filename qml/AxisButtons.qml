@@ -17,6 +17,9 @@ Item {
     property real min
     property real max
     property real buttonWidth: 30
+    // The background of the plot the buttons lie on: their glyphs take a
+    // halo of it.
+    property color backing: "transparent"
     property bool vertical: orientation === Qt.Vertical
     property alias optionsButton: optionsButton
     property alias horizontalOptionsButton: optionsTop
@@ -60,6 +63,7 @@ Item {
         AxesButtonsButton {
             id: optionsTop
 
+            backing: axisButtons.backing
             visible: !axisButtons.vertical
             width: Math.round(0.75 * axisButtons.buttonWidth)
             height: axisButtons.buttonWidth
@@ -72,6 +76,7 @@ Item {
         AxesButtonsButton {
             id: plusTop
 
+            backing: axisButtons.backing
             visible: axisButtons.vertical
             width: axisButtons.buttonWidth
             height: axisButtons.buttonWidth
@@ -84,6 +89,7 @@ Item {
         AxesButtonsButton {
             id: minus
 
+            backing: axisButtons.backing
             width: axisButtons.buttonWidth
             height: axisButtons.buttonWidth
             text: "\uf068"
@@ -95,6 +101,7 @@ Item {
         AxesButtonsButton {
             id: plusEnd
 
+            backing: axisButtons.backing
             visible: !axisButtons.vertical
             width: axisButtons.buttonWidth
             height: axisButtons.buttonWidth
@@ -107,6 +114,7 @@ Item {
         AxesButtonsButton {
             id: optionsButton
 
+            backing: axisButtons.backing
             visible: axisButtons.vertical
             width: axisButtons.buttonWidth
             height: Math.round(0.75 * axisButtons.buttonWidth)

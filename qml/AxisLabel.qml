@@ -6,9 +6,9 @@ Text {
 
     property color normal_color: "grey"
     property color highlighted_color: "grey"
-    // The plot's background: a thin outline of it around the glyphs keeps
-    // the title readable over a trace, which still shows around and between
-    // them.
+    // The plot's background: a thin outline and a soft halo of it around
+    // the glyphs keep the title readable over any trace, which still shows
+    // around them.
     property color backing: "transparent"
     // Where its glyphs reach, from its top: a CJK fallback font gives the
     // line more room above and below them than the glyphs use, and tick
@@ -22,6 +22,10 @@ Text {
     color: normal_color
     style: Text.Outline
     styleColor: backing
+
+    TextHalo {
+        color: axisLabel.backing
+    }
 
     // The text without its markup (a superscript's tags).
     TextMetrics {

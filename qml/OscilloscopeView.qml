@@ -371,6 +371,9 @@ Item {
         units: "W"
         offset: yaxis.offset
         offsetPrecision: yaxis.offsetPrecision
+        // In its axis's colour, as the title and the labels it belongs to:
+        // grey is too dim to read over the plot's background.
+        normal_color: yaxis.col
         backing: oscilloview.backing
     }
 
@@ -392,6 +395,7 @@ Item {
         id: ybuttons
 
         z: 2
+        backing: oscilloview.backing
         orientation: Qt.Vertical
         x: yaxis.x + yaxis.ticklength + 5
         y: 5
@@ -413,6 +417,7 @@ Item {
         id: xbuttons
 
         z: 2
+        backing: oscilloview.backing
         orientation: Qt.Horizontal
         x: oscilloshader.width - 165
         y: xaxis.y - 50

@@ -326,6 +326,9 @@ Item {
         units: "Hz"
         offset: xaxis.offset
         offsetPrecision: xaxis.offsetPrecision
+        // In its axis's colour, as the title and the labels it belongs to:
+        // grey is too dim to read over the plot's background.
+        normal_color: xaxis.col
         backing: spectroview.backing
     }
 
@@ -333,6 +336,7 @@ Item {
         id: ybuttons
 
         z: 2
+        backing: spectroview.backing
         orientation: Qt.Vertical
         x: yaxis.x + yaxis.ticklength + 5
         y: 5
@@ -360,6 +364,7 @@ Item {
         id: xbuttons
 
         z: 2
+        backing: spectroview.backing
         orientation: Qt.Horizontal
         x: spectroshader.width - 165
         y: xaxis.y - 50

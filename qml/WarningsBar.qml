@@ -22,6 +22,7 @@ Item {
     property alias tessivaneDialog: tessivaneDialog
     property alias firmwareDialog: firmwareDialog
     property alias datalossDialog: datalossDialog
+    property alias usb2Dialog: usb2Dialog
 
     // A version is a list of exactly three whole numbers 0 .. 255; an object
     // with a length and numbered members is none.

@@ -39,22 +39,21 @@ Dialog {
         text: warningsDialog.text
     }
 
-    footer: DialogButtonBox {
-        // At their own widths on the right: stretched across the box, the
-        // buttons fall back to their own widths on the left once the
-        // language changes.
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
+        id: buttons
 
-        Button {
+        DialogButton {
             text: warningsDialog.cancelText
             visible: warningsDialog.cancelButton
+            room: buttons.roomOf(this)
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: warningsDialog.cancelPressed()
         }
 
-        Button {
+        DialogButton {
             text: warningsDialog.acceptText
             visible: warningsDialog.acceptButton
+            room: buttons.roomOf(this)
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: warningsDialog.acceptPressed()
         }

@@ -38,19 +38,18 @@ Dialog {
         text: updateDialog.text
     }
 
-    footer: DialogButtonBox {
-        // At their own widths on the right: stretched across the box, the
-        // buttons fall back to their own widths on the left once the
-        // language changes.
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
+        id: buttons
 
-        Button {
+        DialogButton {
             text: qsTr("Download")
+            room: buttons.roomOf(this)
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
 
-        Button {
+        DialogButton {
             text: qsTr("Close")
+            room: buttons.roomOf(this)
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }

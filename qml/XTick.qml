@@ -39,5 +39,9 @@ Column {
         // A number's glyphs end at the baseline.
         opacity: !tick.parent || (!isNaN(shift) && tick.parent.showsLabel(tick.x + x, tick.x + x + width,
                                                                           tick.y + y + baselineOffset)) ? 1 : 0
+
+        TextHalo {
+            color: tick.parent ? tick.parent.backing : "transparent"
+        }
     }
 }

@@ -32,6 +32,10 @@ Row {
         // Hidden, it keeps its room: the mark stays at the line.
         opacity: !tick.parent || (!isNaN(shift) && tick.parent.showsLabel(tick.y + y, tick.y + y + height,
                                                                           -tick.x)) ? 1 : 0
+
+        TextHalo {
+            color: tick.parent ? tick.parent.backing : "transparent"
+        }
     }
 
     Rectangle {

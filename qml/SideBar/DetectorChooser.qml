@@ -44,9 +44,8 @@ ComboBox {
         contentItem: Text {
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
-            text: "<big>" + detectorChooser.entries[index].product
-                  + "</big ><br><small> SN: " + detectorChooser.entries[index].serial
-                  + "</small>"
+            text: ChooserRules.entryText(detectorChooser.entries[index].product,
+                                         detectorChooser.entries[index].serial, false)
         }
     }
 
@@ -71,8 +70,7 @@ ComboBox {
         font.pixelSize: 11
         text: detectorChooser.currentIndex < 0
               ? "<big>" + qsTr("No devices found") + "</big>"
-              : "<big>" + detectorChooser.entries[detectorChooser.currentIndex].product
-                + "</big ><br> <small> SN: "
-                + detectorChooser.entries[detectorChooser.currentIndex].serial + "</small>"
+              : ChooserRules.entryText(detectorChooser.entries[detectorChooser.currentIndex].product,
+                                       detectorChooser.entries[detectorChooser.currentIndex].serial, true)
     }
 }

@@ -1,8 +1,10 @@
 // The Data tab after the open detector is pulled out: the chooser shows the
 // detectors that are really there, and the rows that describe the connected
-// detector show that none is.
+// detector show that none is. The chooser shows what a detector says of
+// itself as text, never as markup.
 #include <QQuickItem>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -125,4 +127,25 @@ TEST_F(DetectorChooser, ANewDetectorListedBeforeTheConnectedOneLeavesItNamed)
     EXPECT_TRUE(QTest::qWaitFor([&] { return chooserText().contains(QLatin1String(kSerials[1])); }, kBound))
         << chooserText().toStdString();
     EXPECT_EQ(chosenSerial(), QLatin1String(kSerials[1]));
+}
+
+// A detector's serial comes from the device: one that looks like markup is
+// shown as the characters it is, not drawn as markup.
+TEST_F(DetectorChooser, ASerialThatLooksLikeMarkupShowsAsText)
+{
+    const char* const serials[] = {"<b>x</b>", "<i>Q</i>&amp;"};
+    for (const char* serial : serials) {
+        ovusb::EmulatedDeviceSpec description;
+        description.serial = serial;
+        backend->plug(description);
+    }
+    start({QStringLiteral("--tab"), QStringLiteral("1")});
+    ASSERT_TRUE(dataTab());
+    ASSERT_EQ(src()->property("numDevices").toInt(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(serials[i]);
+        chooser()->setProperty("currentIndex", i);
+        const QString reads = QTextDocumentFragment::fromHtml(chooserText()).toPlainText();
+        EXPECT_TRUE(reads.contains(QLatin1String("SN: ") + QLatin1String(serials[i]))) << reads.toStdString();
+    }
 }

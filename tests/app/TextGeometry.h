@@ -42,10 +42,18 @@ inline double smallestPixelsOf(const QQuickItem* item)
     return pixels;
 }
 
+// The copies of a text that make its halo (TextHalo) are drawn beneath it
+// and never read on their own.
+inline bool isHaloCopy(const QQuickItem* item)
+{
+    const QQuickItem* parent = item->parentItem();
+    return parent && QString::fromLatin1(parent->metaObject()->className()).startsWith(QLatin1String("TextHalo_"));
+}
+
 inline bool isShownText(const QQuickItem* item)
 {
     const QMetaObject* meta = item->metaObject();
-    return item->isVisible() && item->opacity() > 0 &&
+    return !isHaloCopy(item) && item->isVisible() && item->opacity() > 0 &&
            (inheritsClass(meta, "QQuickText") || inheritsClass(meta, "QQuickTextInput") ||
             inheritsClass(meta, "QQuickTextEdit")) &&
            !item->property("text").toString().isEmpty();
@@ -99,7 +107,7 @@ inline std::vector<std::string> cutTexts(QQuickItem* panel, int* shown = nullptr
     std::vector<QRectF> drawnTexts;
     for (QQuickItem* item : items) {
         const QMetaObject* meta = item->metaObject();
-        if (!item->isVisible() || meta->indexOfProperty("truncated") < 0)
+        if (!item->isVisible() || meta->indexOfProperty("truncated") < 0 || isHaloCopy(item))
             continue;
         const QString text = item->property("text").toString();
         if (text.isEmpty())
