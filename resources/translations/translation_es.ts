@@ -47,7 +47,7 @@
 <context>
     <name>AxisButtons</name>
     <message>
-        <location filename="../../qml/AxisButtons.qml" line="+147"/>
+        <location filename="../../qml/AxisButtons.qml" line="+155"/>
         <source>Min</source>
         <translation>Mín</translation>
     </message>
@@ -394,7 +394,7 @@ submuestreo</translation>
 <context>
     <name>DetectorChooser</name>
     <message>
-        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+72"/>
         <source>No devices found</source>
         <translation>No se encontraron dispositivos</translation>
     </message>
@@ -663,7 +663,7 @@ de disparo</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+387"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
@@ -1016,7 +1016,7 @@ espectro</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+131"/>
+        <location filename="../../qml/WarningsBar.qml" line="+132"/>
         <source>Data Loss</source>
         <translation>Pérdida</translation>
     </message>
@@ -1142,12 +1142,12 @@ espectro</translation>
         <translation>%1 está disponible</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>

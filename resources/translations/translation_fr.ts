@@ -47,7 +47,7 @@
 <context>
     <name>AxisButtons</name>
     <message>
-        <location filename="../../qml/AxisButtons.qml" line="+147"/>
+        <location filename="../../qml/AxisButtons.qml" line="+155"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -394,7 +394,7 @@ sous-échantillonnage</translation>
 <context>
     <name>DetectorChooser</name>
     <message>
-        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+72"/>
         <source>No devices found</source>
         <translation>Aucun appareil trouvé</translation>
     </message>
@@ -663,7 +663,7 @@ de déclenchement</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+387"/>
         <source>Time</source>
         <translation>Temps</translation>
     </message>
@@ -1016,7 +1016,7 @@ spectre</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+131"/>
+        <location filename="../../qml/WarningsBar.qml" line="+132"/>
         <source>Data Loss</source>
         <translation>Perte</translation>
     </message>
@@ -1142,12 +1142,12 @@ spectre</translation>
         <translation>%1 est disponible</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

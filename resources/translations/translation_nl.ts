@@ -47,7 +47,7 @@
 <context>
     <name>AxisButtons</name>
     <message>
-        <location filename="../../qml/AxisButtons.qml" line="+147"/>
+        <location filename="../../qml/AxisButtons.qml" line="+155"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -394,7 +394,7 @@ factor</translation>
 <context>
     <name>DetectorChooser</name>
     <message>
-        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+72"/>
         <source>No devices found</source>
         <translation>Geen apparaten gevonden</translation>
     </message>
@@ -663,7 +663,7 @@ verbergen</translation>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+387"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
@@ -1016,7 +1016,7 @@ spectrum</translation>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+131"/>
+        <location filename="../../qml/WarningsBar.qml" line="+132"/>
         <source>Data Loss</source>
         <translation>Verlies</translation>
     </message>
@@ -1142,12 +1142,12 @@ spectrum</translation>
         <translation>%1 is beschikbaar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Download</source>
         <translation>Downloaden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>

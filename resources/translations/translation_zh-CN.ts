@@ -47,7 +47,7 @@
 <context>
     <name>AxisButtons</name>
     <message>
-        <location filename="../../qml/AxisButtons.qml" line="+147"/>
+        <location filename="../../qml/AxisButtons.qml" line="+155"/>
         <source>Min</source>
         <translation>最小</translation>
     </message>
@@ -394,7 +394,7 @@ factor</source>
 <context>
     <name>DetectorChooser</name>
     <message>
-        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+73"/>
+        <location filename="../../qml/SideBar/DetectorChooser.qml" line="+72"/>
         <source>No devices found</source>
         <translation>未找到设备</translation>
     </message>
@@ -663,7 +663,7 @@ cursor</source>
 <context>
     <name>OscilloscopeView</name>
     <message>
-        <location filename="../../qml/OscilloscopeView.qml" line="+384"/>
+        <location filename="../../qml/OscilloscopeView.qml" line="+387"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -1016,7 +1016,7 @@ spectrum</source>
 <context>
     <name>WarningsBar</name>
     <message>
-        <location filename="../../qml/WarningsBar.qml" line="+131"/>
+        <location filename="../../qml/WarningsBar.qml" line="+132"/>
         <source>Data Loss</source>
         <translation>数据丢失</translation>
     </message>
@@ -1142,12 +1142,12 @@ spectrum</source>
         <translation>%1 可用</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
