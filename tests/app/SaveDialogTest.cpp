@@ -464,9 +464,11 @@ bool xdotool(const QStringList& arguments, QString* out = nullptr)
 
 /* Where the desktop's Qt theme gives the system's own save dialog (here
  * GTK's), that dialog asks before it replaces the name it gives, and the
- * program does not ask again; it still asks about a name it completed
- * after that dialog (a bare name given its suffix), which no one has asked
- * about. Run with QT_QPA_PLATFORMTHEME=gtk3; typed through xdotool. */
+ * program does not ask again; a bare name it gives is saved with the chosen
+ * type's suffix. (A name completed after that dialog, which no one has asked
+ * about, is asked about: the dialog's own test table has that case, as GTK
+ * would offer the completed name while it is typed.) Run with
+ * QT_QPA_PLATFORMTHEME=gtk3; typed through xdotool. */
 TEST_F(SaveDialog, TheSystemsDialogAsksAndTheProgramDoesNotAskAgain)
 {
     if (qgetenv("QT_QPA_PLATFORMTHEME") != "gtk3")
@@ -480,18 +482,25 @@ TEST_F(SaveDialog, TheSystemsDialogAsksAndTheProgramDoesNotAskAgain)
     saveSwitch->setProperty("checked", false);
     QTemporaryDir dir;
     ASSERT_TRUE(putFile(dir.filePath(QStringLiteral("taken.npy")), "earlier measurement"));
-    ASSERT_TRUE(putFile(dir.filePath(QStringLiteral("plain.npy")), "earlier measurement"));
     lazy->setProperty("folder", QUrl::fromLocalFile(dir.path()));
     QSignalSpy accepted(lazy, SIGNAL(accepted()));
 
+    // Return goes to the dialog while it shows, again and again: it may
+    // first take a name the dialog offers to complete, and GTK's own
+    // question (whose default answer is to replace) runs a loop of its own
+    // inside this thread's, so the key comes from a process of its own.
+    QTimer returns;
+    returns.setInterval(1000);
+    QObject::connect(&returns, &QTimer::timeout, [&] {
+        if (xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}))
+            QProcess::startDetached(QStringLiteral("xdotool"), {"key", "Return"});
+    });
     struct Case {
         const char* typed;
-        bool systemAsks;
-        bool programAsks;
         const char* saved;
     } cases[] = {
-        {"taken.npy", true, false, "taken.npy"},
-        {"plain", false, true, "plain.npy"},
+        {"taken.npy", "taken.npy"},  // GTK asks
+        {"fresh", "fresh.npy"},      // nobody asks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -506,28 +515,17 @@ TEST_F(SaveDialog, TheSystemsDialogAsksAndTheProgramDoesNotAskAgain)
         ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
         ASSERT_TRUE(xdotool({"key", "--window", dialog, "ctrl+a"}));
         ASSERT_TRUE(xdotool({"type", "--delay", "30", QLatin1String(c.typed)}));
-        // The dialog offers to complete a name it knows; Return once that
-        // has settled saves under the name typed. GTK's own question, whose
-        // default answer is to replace, runs a loop of its own inside this
-        // thread's: its Return comes from a process already on its way.
-        QTest::qWait(2000);
-        QStringList keys{"key", "Return"};
-        if (c.systemAsks)
-            keys << QStringList{"sleep", "1.5", "key", "Return"};
-        ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), keys));
         QObject* question = lazy->findChild<QObject*>(QStringLiteral("replaceQuestion"));
-        if (c.programAsks) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return question && question->property("opened").toBool(); },
-                                        kBound));
-            EXPECT_TRUE(question->property("text").toString().contains(QLatin1String(c.saved)));
-            EXPECT_EQ(accepted.count(), before);
-            QMetaObject::invokeMethod(question, "acceptPressed");  // Replace
-            QMetaObject::invokeMethod(question, "close");
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.count() == before + 1; }, kBound));
-        EXPECT_FALSE(!c.programAsks && question && question->property("visible").toBool());
+        returns.start();
+        // The program's own question would hold the save: it must not come.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return accepted.count() == before + 1 || (question && question->property("visible").toBool()); },
+            kBound));
+        returns.stop();
+        EXPECT_FALSE(question && question->property("visible").toBool()) << "asked again";
+        ASSERT_EQ(accepted.count(), before + 1);
         EXPECT_EQ(lazy->property("fileUrl").toUrl(), QUrl::fromLocalFile(dir.filePath(QLatin1String(c.saved))));
-        // Replaced by the save: an array file now.
+        // Saved: an array file now.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return contents(dir.filePath(QLatin1String(c.saved))).startsWith("\x93NUMPY"); }, kBound));
     }
