@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ItemTree.h"
@@ -462,14 +463,28 @@ bool xdotool(const QStringList& arguments, QString* out = nullptr)
 
 }  // namespace
 
+namespace {
+
+// A name typed into the system's dialog and the file it saves.
+struct Typed {
+    const char* name;
+    const char* typed;
+    const char* saved;
+};
+
+class SystemSaveDialog : public SaveDialog, public ::testing::WithParamInterface<Typed> {};
+
+}  // namespace
+
 /* Where the desktop's Qt theme gives the system's own save dialog (here
  * GTK's), that dialog asks before it replaces the name it gives, and the
  * program does not ask again; a bare name it gives is saved with the chosen
  * type's suffix. (A name completed after that dialog, which no one has asked
  * about, is asked about: the dialog's own test table has that case, as GTK
  * would offer the completed name while it is typed.) Run with
- * QT_QPA_PLATFORMTHEME=gtk3; typed through xdotool. */
-TEST_F(SaveDialog, TheSystemsDialogAsksAndTheProgramDoesNotAskAgain)
+ * QT_QPA_PLATFORMTHEME=gtk3, each name in a process of its own, typed
+ * through xdotool. */
+TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
 {
     if (qgetenv("QT_QPA_PLATFORMTHEME") != "gtk3")
         GTEST_SKIP() << "runs with QT_QPA_PLATFORMTHEME=gtk3";
@@ -495,38 +510,32 @@ TEST_F(SaveDialog, TheSystemsDialogAsksAndTheProgramDoesNotAskAgain)
         if (xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}))
             QProcess::startDetached(QStringLiteral("xdotool"), {"key", "Return"});
     });
-    struct Case {
-        const char* typed;
-        const char* saved;
-    } cases[] = {
-        {"taken.npy", "taken.npy"},  // GTK asks
-        {"fresh", "fresh.npy"},      // nobody asks
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const int before = accepted.count();
-        QMetaObject::invokeMethod(lazy, "open");
-        QString dialog;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &dialog); },
-            kBound));
-        dialog = dialog.split(QLatin1Char('\n')).first();
-        // The name field has the focus; what stands in it is replaced.
-        ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
-        ASSERT_TRUE(xdotool({"key", "--window", dialog, "ctrl+a"}));
-        ASSERT_TRUE(xdotool({"type", "--delay", "30", QLatin1String(c.typed)}));
-        QObject* question = lazy->findChild<QObject*>(QStringLiteral("replaceQuestion"));
-        returns.start();
-        // The program's own question would hold the save: it must not come.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return accepted.count() == before + 1 || (question && question->property("visible").toBool()); },
-            kBound));
-        returns.stop();
-        EXPECT_FALSE(question && question->property("visible").toBool()) << "asked again";
-        ASSERT_EQ(accepted.count(), before + 1);
-        EXPECT_EQ(lazy->property("fileUrl").toUrl(), QUrl::fromLocalFile(dir.filePath(QLatin1String(c.saved))));
-        // Saved: an array file now.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return contents(dir.filePath(QLatin1String(c.saved))).startsWith("\x93NUMPY"); }, kBound));
-    }
+    QMetaObject::invokeMethod(lazy, "open");
+    QString dialog;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &dialog); }, kBound));
+    dialog = dialog.split(QLatin1Char('\n')).first();
+    // The name field has the focus; keys from the X server's test input come
+    // in order after it (a window's own keys, XSendEvent, are not taken by
+    // every toolkit).
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "30", QLatin1String(GetParam().typed)}));
+    QObject* question = lazy->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+    returns.start();
+    // The program's own question would hold the save: it must not come.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return accepted.count() == 1 || (question && question->property("visible").toBool()); }, kBound));
+    returns.stop();
+    EXPECT_FALSE(question && question->property("visible").toBool()) << "asked again";
+    ASSERT_EQ(accepted.count(), 1);
+    EXPECT_EQ(lazy->property("fileUrl").toUrl().toString().toStdString(),
+              QUrl::fromLocalFile(dir.filePath(QLatin1String(GetParam().saved))).toString().toStdString());
+    // Saved: an array file now.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return contents(dir.filePath(QLatin1String(GetParam().saved))).startsWith("\x93NUMPY"); }, kBound));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, SystemSaveDialog,
+                         ::testing::Values(Typed{"taken", "taken.npy", "taken.npy"},  // GTK asks
+                                           Typed{"bare", "fresh", "fresh.npy"}),      // nobody asks
+                         [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
