@@ -123,6 +123,7 @@ int EmulatedStream::isoPrepare(uint8_t ep, int slots, int packetsPerTransfer, in
     clockStarted_ = false;
     pendingLoss_ = 0;
     lossPending_ = false;
+    packetLog_.clear();
     transfersFilled_ = 0;
     samplesSent_ = 0;
     overflows_ = 0;
@@ -222,6 +223,8 @@ void EmulatedStream::fillTransfer(Slot& s)
         }
         uint16_t* out = reinterpret_cast<uint16_t*>(s.buffer + static_cast<size_t>(k) * packetSize_);
         signal_->fill(out, nextSample_, words, pattern, userCode);
+        if (logging_ && packetLog_.size() < kMaxLogRecords)
+            packetLog_.push_back(PacketRecord{packet, nextSample_, words, marked});
 
         uint64_t skipped = 0;
         if (marked)
@@ -493,6 +496,12 @@ void EmulatedStream::clearLog()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     log_.clear();
+}
+
+std::vector<PacketRecord> EmulatedStream::packets() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return packetLog_;
 }
 
 void EmulatedStream::setLogging(bool on)

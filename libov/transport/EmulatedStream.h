@@ -73,6 +73,16 @@ struct StreamRecord {
     bool ok;        // Begin: queued; Wait: completed; StillPending: the answer; others: accepted
 };
 
+// One packet the device filled, and where it began in the sample stream: the
+// ramp's words repeat every 16384 samples, so a gap of whole periods cannot
+// be told from the words alone.
+struct PacketRecord {
+    uint64_t packet;
+    uint64_t firstSample;
+    int words;
+    bool marked;  // carries the marker of a FIFO overflow just before it
+};
+
 class EmulatedStream {
 public:
     EmulatedStream(const EmulatedStreamSpec& desc, uint32_t sampleRate);
@@ -137,6 +147,8 @@ public:
     std::vector<StreamRecord> log() const;
     void clearLog();
     void setLogging(bool on);
+    // The packets of the current run, kept while logging.
+    std::vector<PacketRecord> packets() const;
 
     int altSetting() const;
     // Figures of the current run.
@@ -216,6 +228,7 @@ private:
 
     bool logging_ = true;
     std::vector<StreamRecord> log_;
+    std::vector<PacketRecord> packetLog_;
 
     std::atomic<uint8_t> pattern_{kAdcPatternNormal};
     std::atomic<uint16_t> userCode_{0};

@@ -113,6 +113,49 @@ TEST(EmulatedSignal, DigitalInputs)
 
 class EmulatedStreamTest : public StreamFixture {};
 
+namespace {
+
+// Checks each delivery of a paced run against the packet the device sent
+// for it, by sample index: a flagged delivery must follow a gap and an
+// unflagged one continue. Returns the flagged deliveries after the first.
+uint64_t checkGaps(const Recorder& recorder, const std::vector<ovusb::PacketRecord>& packets,
+                   const std::string& name)
+{
+    constexpr uint64_t kWarmUpPackets = 64;  // never delivered
+    size_t p = 0;
+    while (p < packets.size() && packets[p].packet < kWarmUpPackets)
+        ++p;
+    uint64_t flagged = 0;
+    uint64_t end = 0;  // one past the previous delivery's last sample
+    for (size_t i = 0; i < recorder.deliveries.size(); ++i) {
+        const Delivery& d = recorder.deliveries[i];
+        EXPECT_TRUE(d.ramp) << name << ": marker words delivered as samples in call " << i;
+        // Marked packets are searched and dropped, empty ones skipped.
+        while (p < packets.size() && (packets[p].marked || packets[p].words == 0))
+            ++p;
+        if (p == packets.size()) {
+            ADD_FAILURE() << name << ": call " << i << " delivered a packet the device never sent";
+            break;
+        }
+        const ovusb::PacketRecord& sent = packets[p++];
+        EXPECT_EQ(d.count, sent.words) << name << " call " << i;
+        EXPECT_EQ(d.first, rampAt(sent.firstSample)) << name << " call " << i;
+        if (i > 0) {
+            const bool gap = sent.firstSample != end;
+            if (d.lost) {
+                ++flagged;
+                EXPECT_TRUE(gap) << name << ": loss flagged without a gap in call " << i;
+            } else {
+                EXPECT_FALSE(gap) << name << ": unflagged gap before call " << i;
+            }
+        }
+        end = sent.firstSample + static_cast<uint64_t>(sent.words);
+    }
+    return flagged;
+}
+
+}  // namespace
+
 TEST_F(EmulatedStreamTest, AdcTestPatterns)
 {
     ov_device* dev = openStreaming();
@@ -195,17 +238,7 @@ TEST_F(EmulatedStreamTest, HostThatFallsBehindLosesMarkedData)
     };
     ASSERT_EQ(run(dev, &recorder), 0);
     EXPECT_GE(stream().overflows(), 1u);
-    uint64_t flagged = 0;
-    for (size_t i = 1; i < recorder.deliveries.size(); ++i) {
-        const Delivery& d = recorder.deliveries[i];
-        const bool continuous = d.first == rampAt(recorder.deliveries[i - 1].last + 1);
-        if (d.lost) {
-            ++flagged;
-            EXPECT_FALSE(continuous) << i;
-        } else {
-            EXPECT_TRUE(continuous) << i;
-        }
-    }
+    const uint64_t flagged = checkGaps(recorder, stream().packets(), "10240 words");
     EXPECT_GE(flagged, 1u);
     EXPECT_LE(flagged, stream().overflows());
 }
@@ -241,20 +274,7 @@ TEST_F(EmulatedStreamTest, ShortPacketsNeverLoseDataSilently)
         };
         ASSERT_EQ(run(dev, &recorder), 0) << row.name;
         EXPECT_GE(stream().overflows(), 1u) << row.name;
-        uint64_t flagged = 0;
-        for (size_t i = 0; i < recorder.deliveries.size(); ++i) {
-            const Delivery& d = recorder.deliveries[i];
-            ASSERT_TRUE(d.ramp) << row.name << ": marker words delivered as samples in call " << i;
-            if (i == 0)
-                continue;
-            const bool continuous = d.first == rampAt(recorder.deliveries[i - 1].last + 1);
-            if (d.lost) {
-                ++flagged;
-                EXPECT_FALSE(continuous) << row.name << " call " << i;
-            } else {
-                EXPECT_TRUE(continuous) << row.name << ": unflagged gap before call " << i;
-            }
-        }
+        const uint64_t flagged = checkGaps(recorder, stream().packets(), row.name);
         if (row.flagged)
             EXPECT_GE(flagged, 1u) << row.name;
         else
