@@ -45,8 +45,7 @@ public:
         CreateNew = FilePlacement::CreateNew,
         ReplaceFile = FilePlacement::ReplaceFile,
     };
-    /* The longest file name, in bytes, that the common file systems take. */
-    static constexpr int kMaxNameBytes = 255;
+    static constexpr int kMaxNameBytes = FilePlacement::kMaxNameBytes;
 
     /* A one-dimensional shape [n] becomes n rows of one column. */
     ArrayFile(const QString& name, int dtype, QVector<qint64> shape, Creation creation = Replace);

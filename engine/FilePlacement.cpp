@@ -18,9 +18,6 @@
 
 namespace {
 
-/* The longest file name, in bytes, that the common file systems take. */
-constexpr int kMaxNameBytes = 255;
-
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -40,7 +37,7 @@ QString temporaryName(const QString& target)
     for (int i = 0; i < 6; ++i)
         tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
     const QString name = QFileInfo(target).fileName() + QLatin1Char('.') + tag;
-    if (encoded(name).size() <= kMaxNameBytes)
+    if (encoded(name).size() <= FilePlacement::kMaxNameBytes)
         return name;
     return QStringLiteral(".tessivane-") + tag;
 }

@@ -40,6 +40,9 @@ public:
         ReplaceFile,
     };
 
+    /* The longest file name, in bytes, that the common file systems take. */
+    static constexpr int kMaxNameBytes = 255;
+
     FilePlacement(const QString& name, Mode mode);
     /* Gives up a file not yet placed. */
     ~FilePlacement();
