@@ -176,6 +176,18 @@ void PrintTo(const EndCase& c, std::ostream* os)
 
 class WhilePlaying : public ::testing::TestWithParam<EndCase> {};
 
+// Where no transfer ever arrives, the library's wait ends the run by itself
+// 1.5 s after it began; a close that reached a loaded machine's program
+// later found no run to stop and shows nothing of this case. Such a try is
+// made again with a fresh program, a few times at most.
+constexpr int kTries = 3;
+
+bool endedBeforeTheClose(const QString& log)
+{
+    return log.contains(QStringLiteral("stream ended with error")) &&
+           !log.contains(QStringLiteral("acquisition threads ended"));
+}
+
 }  // namespace
 
 TEST_P(WhilePlaying, EndsCleanly)
@@ -183,28 +195,35 @@ TEST_P(WhilePlaying, EndsCleanly)
     if (needsX())
         GTEST_SKIP() << "needs an X server";
     const EndCase& c = GetParam();
-    Program program(QString::fromLatin1(c.emulator));
-    ASSERT_TRUE(program.play());
-    if (c.shown) {
-        ASSERT_TRUE(program.waitUntilShown(c.shown)) << "no data on " << c.emulator;
-    }
-    if (c.signal)
-        ASSERT_EQ(::kill(pid_t(program.process().processId()), c.signal), 0);
-    else
-        ASSERT_TRUE(runScreenGrab({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
-    const qint64 took = program.waitForEnd();
-    ASSERT_GE(took, 0) << c.name << " did not end the program";
-    std::printf("%s: the program ended %lld ms after it was asked to\n", c.name, static_cast<long long>(took));
-    program.expectCleanEnd(c.name);
-    if (!c.signal)
+    for (int attempt = 1;; ++attempt) {
+        Program program(QString::fromLatin1(c.emulator));
+        ASSERT_TRUE(program.play());
+        if (c.shown) {
+            ASSERT_TRUE(program.waitUntilShown(c.shown)) << "no data on " << c.emulator;
+        }
+        if (c.signal)
+            ASSERT_EQ(::kill(pid_t(program.process().processId()), c.signal), 0);
+        else
+            ASSERT_TRUE(runScreenGrab({QStringLiteral("--close"), QStringLiteral("Tessivane")}));
+        const qint64 took = program.waitForEnd();
+        ASSERT_GE(took, 0) << c.name << " did not end the program";
+        std::printf("%s: the program ended %lld ms after it was asked to\n", c.name, static_cast<long long>(took));
+        if (!c.shown && attempt < kTries && endedBeforeTheClose(program.log())) {
+            std::printf("%s: the run had ended by itself before the close came; again\n", c.name);
+            continue;
+        }
+        program.expectCleanEnd(c.name);
+        if (!c.signal)
+            return;
+        const QString& log = program.log();
+        // Log lines from our C++ name their file and line (Qt's own libraries,
+        // built without, say "unknown:0").
+        for (const QString& line : {QStringLiteral("QuitSignals\\.cpp:[0-9]+ signal %1 received").arg(c.signal),
+                                    QStringLiteral("OVSource\\.cpp:[0-9]+ ov transfer ended"),
+                                    QStringLiteral("RFFTer\\.cpp:[0-9]+ rffter stop")})
+            EXPECT_TRUE(log.contains(QRegularExpression(line))) << line.toStdString() << " not in " << log.toStdString();
         return;
-    const QString& log = program.log();
-    // Log lines from our C++ name their file and line (Qt's own libraries,
-    // built without, say "unknown:0").
-    for (const QString& line : {QStringLiteral("QuitSignals\\.cpp:[0-9]+ signal %1 received").arg(c.signal),
-                                QStringLiteral("OVSource\\.cpp:[0-9]+ ov transfer ended"),
-                                QStringLiteral("RFFTer\\.cpp:[0-9]+ rffter stop")})
-        EXPECT_TRUE(log.contains(QRegularExpression(line))) << line.toStdString() << " not in " << log.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramEnd, WhilePlaying, ::testing::ValuesIn(kEnds),
