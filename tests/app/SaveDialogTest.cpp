@@ -1,7 +1,9 @@
 // Saving as an unlucky user saves, through the program's own windows: the
 // file dialog, auto-save onto a disk that takes nothing, a file name template
 // that cannot be used, and the Data tab's three files.
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
@@ -461,6 +463,23 @@ bool xdotool(const QStringList& arguments, QString* out = nullptr)
     return true;
 }
 
+// The topmost of GTK's save dialog and the question it asks (a window
+// without a title) that show in this process, or "". Without a window
+// manager X keeps windows in the order they came: the newest on top.
+QString topmostSaveDialog()
+{
+    QString out;
+    if (!xdotool({"search", "--onlyvisible", "--pid", QString::number(QCoreApplication::applicationPid())}, &out))
+        return {};
+    const QStringList windows = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+        QString name;
+        if (xdotool({"getwindowname", *w}, &name) && (name.isEmpty() || name == QLatin1String("Choose save location")))
+            return *w;
+    }
+    return {};
+}
+
 }  // namespace
 
 namespace {
@@ -503,12 +522,21 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
     // Return goes to the dialog while it shows, again and again: it may
     // first take a name the dialog offers to complete, and GTK's own
     // question (whose default answer is to replace) runs a loop of its own
-    // inside this thread's, so the key comes from a process of its own.
+    // inside this thread's, so the key comes from a process of its own. It
+    // goes to GTK's question once that shows: with no window manager to
+    // move it, the keyboard's focus stays with the chooser beneath. Past the bound, Escape instead: the dialogs' own
+    // loops end, and the test fails rather than waits for ever in them.
+    QElapsedTimer shown;
     QTimer returns;
     returns.setInterval(1000);
     QObject::connect(&returns, &QTimer::timeout, [&] {
-        if (xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}))
-            QProcess::startDetached(QStringLiteral("xdotool"), {"key", "Return"});
+        if (!xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}))
+            return;
+        const QString window = topmostSaveDialog();
+        if (window.isEmpty())
+            return;
+        const QString key = shown.elapsed() < kBound ? QStringLiteral("Return") : QStringLiteral("Escape");
+        QProcess::startDetached(QStringLiteral("xdotool"), {"windowfocus", window, "key", key});
     });
     QMetaObject::invokeMethod(lazy, "open");
     QString dialog;
@@ -521,6 +549,7 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
     ASSERT_TRUE(xdotool({"type", "--delay", "30", QLatin1String(GetParam().typed)}));
     QObject* question = lazy->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+    shown.start();
     returns.start();
     // The program's own question would hold the save: it must not come.
     ASSERT_TRUE(QTest::qWaitFor(
