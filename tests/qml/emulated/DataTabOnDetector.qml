@@ -294,6 +294,10 @@ Item {
             var panel = dataTab.responsivityCurve
             panel.state = "VISIBLE"
             tryCompare(panel, "height", 148, 5000)
+            // Clicked once the window has drawn the panel at its full
+            // height: the layout around it is placed at the next frame, and
+            // a click before that missed it on a loaded machine.
+            waitForRendering(dataTab)
             // The picture of this detector type, from the bundle.
             compare(panel.children[0].status, Image.Ready)
             verify(String(panel.children[0].source).indexOf(Math.abs(src.peakSensitivity) + "nm.jpg") > 0)
