@@ -1,6 +1,7 @@
 #include "RingBuffer.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -15,9 +16,14 @@
 namespace {
 
 constexpr size_t kStoreAlignment = 64;
-/* How long a resize waits for a reader to give back the frame it holds (the
- * render thread keeps drawing while the GUI thread reshapes a buffer). */
+/* How long the GUI thread waits for a reader to give back the frame it holds
+ * (the render thread keeps drawing while the GUI thread reshapes a buffer);
+ * past it, the reshape is made later, once the frame comes back. */
 constexpr auto kReshapeWait = std::chrono::milliseconds(250);
+/* How often a waiting reshape looks again whether the frames are back. */
+constexpr int kReshapeRetryMs = 1;
+/* A reservation that marks a reader moving its pointer without a frame. */
+constexpr int kMoving = -1;
 
 /* Floor division and modulo for a positive divisor. */
 qint64 floorDiv(qint64 a, qint64 b)
@@ -53,6 +59,10 @@ char* allocateStore(qint64 bytes)
 RingBuffer::RingBuffer(int samplesize, QObject* parent)
     : QObject(parent), m_samplesize(samplesize)
 {
+    m_reshapeTimer = new QTimer(this);
+    m_reshapeTimer->setInterval(kReshapeRetryMs);
+    m_reshapeTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_reshapeTimer, &QTimer::timeout, this, &RingBuffer::retryReshape);
     m_pointerArrays.emplace_back(new Pointer[1]);
     m_capacity = 1;
     m_pointers.store(m_pointerArrays.back().get(), std::memory_order_release);
@@ -63,6 +73,7 @@ RingBuffer::RingBuffer(int samplesize, QObject* parent)
 
 RingBuffer::~RingBuffer()
 {
+    std::free(m_pendingStore);
     std::free(m_store.load());
 }
 
@@ -91,13 +102,13 @@ void* RingBuffer::requestFrame(uint pid, int n, int samplesize)
                     << "bytes at pointer" << pid << "is larger than the buffer of" << bsize() << "bytes";
         return nullptr;
     }
-    /* Reserve first, then look at the reshaping flag: a resize raises the
+    /* Reserve first, then look at the reshaping flag: a reshape raises the
      * flag first and then looks at the reservations, so one of the two
      * always sees the other and no store is freed under a frame. */
     p.reserved.store(int(frameBytes), std::memory_order_seq_cst);
     if (m_reshaping.load(std::memory_order_seq_cst)) {
         p.reserved.store(0, std::memory_order_relaxed);
-        /* Once per resize: the caller polls, and its thread must not log
+        /* Once per reshape: the caller polls, and its thread must not log
          * per frame. */
         if (!m_reshapeReported.exchange(1, std::memory_order_relaxed))
             qWarning() << "ringbuffer: frame requested at pointer" << pid
@@ -237,6 +248,27 @@ qlonglong RingBuffer::getAbsolutePosition(uint pid) const
     return ss > 0 ? absoluteBytePosition(pid) / ss : 0;
 }
 
+template <typename Move>
+bool RingBuffer::moveReader(uint pid, Move move)
+{
+    Pointer& p = pointer(pid);
+    /* A seek reads the writer's position and the sample size and stores a
+     * position computed from them: a reshape between the two would leave
+     * the reader on a position of the old store. */
+    const bool guard = p.reserved.load(std::memory_order_relaxed) == 0;
+    if (guard) {
+        p.reserved.store(kMoving, std::memory_order_seq_cst);
+        if (m_reshaping.load(std::memory_order_seq_cst)) {
+            p.reserved.store(0, std::memory_order_release);
+            return false;
+        }
+    }
+    move(p);
+    if (guard)
+        p.reserved.store(0, std::memory_order_release);
+    return true;
+}
+
 void RingBuffer::seekFromHead(uint pid, qint64 offset)
 {
     if (pid >= npointers()) {
@@ -246,8 +278,9 @@ void RingBuffer::seekFromHead(uint pid, qint64 offset)
     const int fs = framesize();
     if (fs == 0 || offset % fs != 0)
         qWarning() << "seeking not a multiple of framesize";
-    const qint64 target = pointer(0).position.load(std::memory_order_acquire) + offset * samplesize();
-    pointer(pid).moveTo(target);
+    moveReader(pid, [&](Pointer& p) {
+        p.moveTo(pointer(0).position.load(std::memory_order_acquire) + offset * samplesize());
+    });
 }
 
 void RingBuffer::seekTo(uint pid, qint64 pos)
@@ -259,10 +292,12 @@ void RingBuffer::seekTo(uint pid, qint64 pos)
     const int fs = framesize();
     if (fs == 0 || pos % fs != 0)
         qWarning() << "seeking to not a multiple of framesize";
-    qint64 target = pos * samplesize();
-    if (pos < 0)
-        target += pointer(0).position.load(std::memory_order_acquire);
-    pointer(pid).moveTo(target);
+    moveReader(pid, [&](Pointer& p) {
+        qint64 target = pos * samplesize();
+        if (pos < 0)
+            target += pointer(0).position.load(std::memory_order_acquire);
+        p.moveTo(target);
+    });
 }
 
 qint64 RingBuffer::writerFront() const
@@ -286,45 +321,166 @@ bool RingBuffer::skipToNewest(uint pid, qint64 keepSamples, int frameSamples)
 {
     if (pid == 0 || pid >= npointers() || frameSamples <= 0)
         return false;
-    const qint64 ss = samplesize();
-    const qint64 bytes = bsize();
-    const qint64 frameBytes = frameSamples * ss;
-    const qint64 front = writerFront();
-    const qint64 head = pointer(0).position.load(std::memory_order_acquire);
-    /* The oldest byte the writer cannot reach before the reader has read it. */
-    const qint64 oldestSafe = front - bytes;
-    qint64 target = floorDiv(std::min(head, front) - keepSamples * ss, frameBytes) * frameBytes;
-    if (target < oldestSafe)
-        target = (floorDiv(oldestSafe - 1, frameBytes) + 1) * frameBytes;
-    Pointer& reader = pointer(pid);
-    if (target <= reader.position.load(std::memory_order_relaxed))
-        return false;
-    reader.moveTo(target);
-    return true;
+    bool moved = false;
+    moveReader(pid, [&](Pointer& reader) {
+        const qint64 ss = samplesize();
+        const qint64 bytes = bsize();
+        const qint64 frameBytes = frameSamples * ss;
+        const qint64 front = writerFront();
+        const qint64 head = pointer(0).position.load(std::memory_order_acquire);
+        /* The oldest byte the writer cannot reach before the reader has read it. */
+        const qint64 oldestSafe = front - bytes;
+        qint64 target = floorDiv(std::min(head, front) - keepSamples * ss, frameBytes) * frameBytes;
+        if (target < oldestSafe)
+            target = (floorDiv(oldestSafe - 1, frameBytes) + 1) * frameBytes;
+        if (target <= reader.position.load(std::memory_order_relaxed))
+            return;
+        reader.moveTo(target);
+        moved = true;
+    });
+    return moved;
 }
 
-bool RingBuffer::beginReshape(const char* what)
+RingBuffer::Shape RingBuffer::currentShape() const
 {
+    return {bsize(), samplesize(), npointers()};
+}
+
+RingBuffer::Shape RingBuffer::targetShape() const
+{
+    return m_pending ? m_pendingShape : currentShape();
+}
+
+int RingBuffer::heldPointer() const
+{
+    const uint n = npointers();
+    for (uint i = 0; i < n; ++i) {
+        if (pointer(i).reserved.load(std::memory_order_seq_cst) != 0)
+            return int(i);
+    }
+    return -1;
+}
+
+bool RingBuffer::reshape(const Shape& want)
+{
+    const Shape now = currentShape();
+    if (want == targetShape())
+        return true;
+    if (m_pending && want == now) {
+        /* Asked back to what it is: nothing is left to wait for. */
+        std::free(m_pendingStore);
+        m_pendingStore = nullptr;
+        m_pending = false;
+        m_reshapeTimer->stop();
+        m_reshaping.store(0, std::memory_order_seq_cst);
+        return true;
+    }
+    /* The new store is made before anything changes, so a failure leaves the
+     * buffer as it was, and a reshape that must wait allocates nothing when
+     * it is made. */
+    char* fresh = nullptr;
+    if (want.bytes != now.bytes && want.bytes > 0) {
+        if (m_pending && m_pendingStore && m_pendingShape.bytes == want.bytes) {
+            std::swap(fresh, m_pendingStore);
+        } else {
+            fresh = allocateStore(want.bytes);
+            if (!fresh) {
+                qCritical() << "ringbuffer: malloc failed";
+                emit reshapeFailed(QStringLiteral("no memory for a buffer of %1 samples of %2 bytes")
+                                       .arg(want.samplesize > 0 ? want.bytes / want.samplesize : want.bytes)
+                                       .arg(want.samplesize));
+                return false;
+            }
+        }
+    }
+    std::free(m_pendingStore);
+    m_pendingStore = fresh;
+    m_pendingShape = want;
+    if (m_pending) {
+        /* Already waiting: the new shape is made where the old one would have been. */
+        return true;
+    }
+    m_pending = true;
     m_reshapeReported.store(0, std::memory_order_relaxed);
     m_reshaping.store(1, std::memory_order_seq_cst);
     const auto deadline = std::chrono::steady_clock::now() + kReshapeWait;
-    const uint n = npointers();
-    for (uint i = 0; i < n; ++i) {
-        while (pointer(i).reserved.load(std::memory_order_seq_cst) > 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                qWarning() << "ringbuffer:" << what << "refused while pointer" << i << "holds a frame";
-                endReshape();
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    int held;
+    while ((held = heldPointer()) >= 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (held < 0) {
+        applyShape();
+        return true;
     }
+    qWarning() << "ringbuffer: pointer" << held << "holds a frame; the buffer is reshaped once it is given back";
+    m_pendingSince.start();
+    m_reshapeTimer->start();
     return true;
 }
 
-void RingBuffer::endReshape()
+void RingBuffer::retryReshape()
 {
+    if (!m_pending) {
+        m_reshapeTimer->stop();
+        return;
+    }
+    if (heldPointer() >= 0)
+        return;
+    qDebug() << "ringbuffer: reshaped" << m_pendingSince.elapsed() << "ms after it was asked for";
+    applyShape();
+}
+
+void RingBuffer::applyShape()
+{
+    const Shape old = currentShape();
+    const Shape want = m_pendingShape;
+    char* fresh = m_pendingStore;
+    m_pendingStore = nullptr;
+    m_pending = false;
+    m_reshapeTimer->stop();
+
+    char* oldStore = nullptr;
+    const bool resized = want.bytes != old.bytes;
+    if (resized) {
+        oldStore = m_store.load(std::memory_order_relaxed);
+        /* Laps survive a resize; every pointer goes to the start of the
+         * store, and the store counts as empty. */
+        for (uint i = 0; i < old.npointers; ++i) {
+            Pointer& p = pointer(i);
+            const qint64 lap = old.bytes > 0 ? floorDiv(p.position.load(std::memory_order_relaxed), old.bytes) : 0;
+            p.moveTo(lap * want.bytes);
+            p.reserved.store(0, std::memory_order_relaxed);
+        }
+        m_store.store(fresh, std::memory_order_release);
+        m_bsize.store(want.bytes, std::memory_order_release);
+        m_filled.store(0);
+    }
+    if (want.samplesize != old.samplesize)
+        m_samplesize.store(want.samplesize);
+    if (want.npointers != old.npointers) {
+        const uint n = want.npointers;
+        if (n > m_capacity) {
+            m_pointerArrays.emplace_back(new Pointer[n]);
+            m_capacity = n;
+            m_pointers.store(m_pointerArrays.back().get(), std::memory_order_release);
+        }
+        for (uint i = 0; i < n; ++i) {
+            Pointer& p = pointer(i);
+            p.moveTo(0, std::memory_order_relaxed);
+            p.reserved.store(0, std::memory_order_relaxed);
+            p.overflows.store(0, std::memory_order_relaxed);
+        }
+        m_npointers.store(n, std::memory_order_release);
+    }
     m_reshaping.store(0, std::memory_order_seq_cst);
+    std::free(oldStore);
+    if (resized) {
+        emit sizeChanged();
+        emit bsizeChanged();
+    }
+    if (want.samplesize != old.samplesize)
+        emit samplesizeChanged();
+    if (want.npointers != old.npointers)
+        emit npointersChanged();
 }
 
 bool RingBuffer::setBsize(qint64 bytes)
@@ -333,77 +489,36 @@ bool RingBuffer::setBsize(qint64 bytes)
         qWarning() << "ringbuffer: negative size refused:" << bytes;
         return false;
     }
-    if (!beginReshape("resize"))
-        return false;
-    char* fresh = nullptr;
-    if (bytes > 0) {
-        fresh = allocateStore(bytes);
-        if (!fresh) {
-            /* The new store is made before the old one goes, so a failure
-             * leaves the buffer exactly as it was. */
-            qCritical() << "ringbuffer: malloc failed";
-            endReshape();
-            return false;
-        }
-    }
-    const qint64 oldBytes = bsize();
-    char* old = m_store.load(std::memory_order_relaxed);
-    /* Laps survive a resize; every pointer goes to the start of the store,
-     * and the store counts as empty. */
-    const uint n = npointers();
-    for (uint i = 0; i < n; ++i) {
-        Pointer& p = pointer(i);
-        const qint64 lap = oldBytes > 0 ? floorDiv(p.position.load(std::memory_order_relaxed), oldBytes) : 0;
-        p.moveTo(lap * bytes);
-        p.reserved.store(0, std::memory_order_relaxed);
-    }
-    m_store.store(fresh, std::memory_order_release);
-    m_bsize.store(bytes, std::memory_order_release);
-    m_filled.store(0);
-    endReshape();
-    std::free(old);
-    emit sizeChanged();
-    emit bsizeChanged();
-    return true;
+    Shape want = targetShape();
+    want.bytes = bytes;
+    return reshape(want);
 }
 
 void RingBuffer::writeBsize(qlonglong bytes)
 {
-    if (bytes != bsize())
+    if (bytes != targetShape().bytes)
         setBsize(bytes);
 }
 
 void RingBuffer::setSize(qlonglong samples)
 {
-    const qint64 bytes = samples * samplesize();
-    if (bytes != bsize())
+    const Shape target = targetShape();
+    const qint64 bytes = samples * target.samplesize;
+    if (bytes != target.bytes)
         setBsize(bytes);
 }
 
 void RingBuffer::setNpointers(uint n)
 {
-    if (n == npointers())
+    Shape want = targetShape();
+    if (n == want.npointers)
         return;
     if (n == 0) {
         qWarning() << "ringbuffer: a buffer needs at least one pointer";
         return;
     }
-    if (!beginReshape("change of pointers"))
-        return;
-    if (n > m_capacity) {
-        m_pointerArrays.emplace_back(new Pointer[n]);
-        m_capacity = n;
-        m_pointers.store(m_pointerArrays.back().get(), std::memory_order_release);
-    }
-    for (uint i = 0; i < n; ++i) {
-        Pointer& p = pointer(i);
-        p.moveTo(0, std::memory_order_relaxed);
-        p.reserved.store(0, std::memory_order_relaxed);
-        p.overflows.store(0, std::memory_order_relaxed);
-    }
-    m_npointers.store(n, std::memory_order_release);
-    endReshape();
-    emit npointersChanged();
+    want.npointers = n;
+    reshape(want);
 }
 
 qlonglong RingBuffer::size() const
@@ -436,7 +551,8 @@ QString RingBuffer::dtype() const
 
 void RingBuffer::setDtype(const QString& dtype)
 {
-    const qint64 samples = size();
+    Shape want = targetShape();
+    const qint64 samples = want.samplesize > 0 ? want.bytes / want.samplesize : 0;
     int ss = 0;
     if (dtype == QLatin1String("float"))
         ss = 4;
@@ -448,18 +564,13 @@ void RingBuffer::setDtype(const QString& dtype)
         qWarning() << "Unknown dtype " << dtype;
         return;
     }
-    if (ss == samplesize())
+    if (ss == want.samplesize)
         return;
-    const int old = samplesize();
-    m_samplesize.store(ss);
-    const qint64 bytes = samples * ss;
-    if (bytes != bsize() && !setBsize(bytes)) {
-        /* Without the new store the old type must stay, or the size would
-         * change under the readers. */
-        m_samplesize.store(old);
-        return;
-    }
-    emit samplesizeChanged();
+    /* Type and store change together: readers never see frames of one type
+     * in a store laid out for the other. */
+    want.samplesize = ss;
+    want.bytes = samples * ss;
+    reshape(want);
 }
 
 void RingBuffer::setFramesize(int framesize)

@@ -1,6 +1,7 @@
 #ifndef RINGBUFFER_H
 #define RINGBUFFER_H
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -23,7 +24,16 @@
  * In a RingBuffer each reader trails the pointer before it and the writer may
  * lead the last reader by at most one buffer (see MultiReadBuffer for the
  * other rule).
+ *
+ * A change of size, type or pointers (a reshape) comes from the GUI thread
+ * while readers on other threads may hold frames. It is never made under a
+ * held frame and never dropped: once asked for, no frame is handed out until
+ * it is made, which is at once when no frame is held, otherwise as soon as
+ * the last one is given back. Until then the buffer keeps its old shape, and
+ * its properties say so.
  */
+class QTimer;
+
 class RingBuffer : public QObject {
     Q_OBJECT
     Q_PROPERTY(qlonglong bsize READ bsize WRITE writeBsize NOTIFY bsizeChanged)
@@ -86,7 +96,8 @@ public:
     void countDataLoss();
 
     /* Store size in bytes (0 removes the store); the store is emptied. Gives
-     * false when the size could not be changed. */
+     * false when the size cannot be had (reshapeFailed then says why); true
+     * when it is made, or will be once the frames held are given back. */
     bool setBsize(qint64 bytes);
     void setSize(qlonglong samples);
     void setNpointers(uint n);
@@ -104,6 +115,9 @@ public:
     void setRate(double rate);
     qulonglong datalossCount() const;
     QString saveError() const { return m_saveError; }
+    /* True while a reshape is asked for and not yet made: no frame is handed
+     * out meanwhile. Any thread. */
+    bool reshaping() const { return m_reshaping.load(std::memory_order_acquire) != 0; }
 
     /* Inspection of a pointer (tests and diagnostics). */
     qint64 absoluteBytePosition(uint pid) const;
@@ -122,6 +136,9 @@ signals:
     void rateChanged();
     void datalossCountChanged();
     void saveErrorChanged();
+    /* A change of size or type could not be made (no memory for the new
+     * store); the buffer keeps its shape. */
+    void reshapeFailed(const QString& message);
 
 protected:
     /* One pointer's state on a cache line of its own, so that threads moving
@@ -144,16 +161,41 @@ protected:
     const Pointer& pointer(uint pid) const { return m_pointers.load(std::memory_order_acquire)[pid]; }
     Pointer& pointer(uint pid) { return m_pointers.load(std::memory_order_acquire)[pid]; }
 
+    /* Moves reader pid by move(Pointer&). A reader that holds no frame holds
+     * the pointer while it moves, so that no reshape interleaves; during a
+     * reshape nothing moves (the reshape puts every pointer at the start).
+     * Gives false when it did not move. */
+    template <typename Move>
+    bool moveReader(uint pid, Move move);
+
 private:
     void writeBsize(qlonglong bytes);
     void setSaveError(const QString& error);
     /* creation: how the file takes its name (an ArrayFile::Creation). */
     bool saveAs(const QUrl& url, int creation);
     qint64 writerFront() const;
-    /* Holds new reservations off and waits briefly for held ones to end;
-     * false (with the reshaping flag cleared again) when one stays held. */
-    bool beginReshape(const char* what);
-    void endReshape();
+
+    struct Shape {
+        qint64 bytes;
+        int samplesize;
+        uint npointers;
+        bool operator==(const Shape& o) const
+        {
+            return bytes == o.bytes && samplesize == o.samplesize && npointers == o.npointers;
+        }
+        bool operator!=(const Shape& o) const { return !(*this == o); }
+    };
+    Shape currentShape() const;
+    /* The shape asked for last: the one waiting to be made, or the current. */
+    Shape targetShape() const;
+    /* Asks for a new shape (GUI thread); see the class comment. */
+    bool reshape(const Shape& want);
+    /* The first pointer that holds a frame (or is moving), or -1. */
+    int heldPointer() const;
+    /* Makes the waiting shape; no frame may be held. */
+    void applyShape();
+    /* Timer tick while a reshape waits: made once no frame is held. */
+    void retryReshape();
 
     /* Read-mostly settings, on their own line apart from the pointers. */
     alignas(64) std::atomic<char*> m_store{nullptr};
@@ -163,12 +205,20 @@ private:
     std::atomic<uint> m_npointers{0};
     std::atomic<Pointer*> m_pointers{nullptr};
     std::atomic<int> m_reshaping{0};
-    std::atomic<int> m_reshapeReported{0};  /* a request during this resize was told */
+    std::atomic<int> m_reshapeReported{0};  /* a request during this reshape was told */
     std::atomic<int> m_filled{0};
     std::atomic<double> m_rate{0.0};
 
     uint m_capacity = 0;  /* entries of the pointer array */
     QString m_saveError;  /* GUI thread only */
+    /* The reshape asked for and not made yet (GUI thread only): its shape
+     * and the store made for it beforehand, so that a failure shows when it
+     * is asked for and nothing is allocated while readers wait. */
+    bool m_pending = false;
+    Shape m_pendingShape{0, 0, 0};
+    char* m_pendingStore = nullptr;
+    QTimer* m_reshapeTimer = nullptr;
+    QElapsedTimer m_pendingSince;
     /* Pointer arrays outgrown by setNpointers; kept until destruction so that
      * a thread still looking at one never reads freed memory. */
     std::vector<std::unique_ptr<Pointer[]>> m_pointerArrays;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QFile>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -19,6 +21,7 @@
 #include "MultiReadBuffer.h"
 #include "SmallDisk.h"
 #include "RingBuffer.h"
+#include "WaitFor.h"
 
 namespace {
 
@@ -197,38 +200,26 @@ TEST(RingBuffer, EmptyAndOversizedFramesSayWhatTheyAre)
 }
 
 /* A request while the GUI thread reshapes the buffer gets nothing and is told
- * why, once per resize. */
+ * why, once per reshape: the caller polls, and must not fill the log. */
 TEST(RingBuffer, RequestDuringAResizeIsTold)
 {
     MessageLog log;
     auto b = makeBuffer<MultiReadBuffer>(2, 4 * 256, 256);
-    advance(*b, 0, 256, 2);
-    ASSERT_NE(b->requestFrame(1, 256), nullptr);
-    /* Each resize waits a while for pointer 1's frame and is refused; a
-     * starved test thread may need several. */
-    std::atomic<bool> done{false};
-    std::atomic<int> attempts{0};
-    std::thread resizer([&] {
-        while (!done) {
-            b->setSize(8 * 256);
-            ++attempts;
-        }
-    });
     const QString told = QStringLiteral("ringbuffer: frame requested at pointer 0 while the buffer is being resized");
-    int refused = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (log.warnings().filter(told).isEmpty() && std::chrono::steady_clock::now() < deadline) {
-        if (b->requestFrame(0, 256))
-            b->releaseFrame(0);
-        else
-            ++refused;
+    for (qint64 size : {8 * 256, 4 * 256}) {
+        advance(*b, 0, 256, 2);
+        ASSERT_NE(b->requestFrame(1, 256), nullptr);
+        b->setSize(size);  // waits for pointer 1's frame
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(b->requestFrame(0, 256), nullptr);
+        b->commitFrame(1);
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return !b->reshaping();
+        }));
+        EXPECT_EQ(b->size(), size);
     }
-    done = true;
-    resizer.join();
-    const int messages = log.warnings().filter(told).size();
-    EXPECT_GE(messages, 1);
-    EXPECT_LE(messages, attempts.load() + 1) << refused << " refusals";
-    b->commitFrame(1);
+    EXPECT_EQ(log.warnings().filter(told).size(), 2);
 }
 
 TEST(RingBuffer, InvalidPointerIds)
@@ -337,26 +328,181 @@ TEST(RingBuffer, ResizeEmptiesTheBufferAndKeepsLaps)
     EXPECT_EQ(b->getByteSize(1), 8 * 256 * 4);  // the reader is still on lap 0
 }
 
-TEST(RingBuffer, ResizeRefusedWhileAFrameIsHeld)
+/* A reshape asked for while a reader holds a frame (the render thread may
+ * hold one across a slow GPU call) is made once the frame is given back,
+ * however long that takes, and never dropped. Meanwhile the buffer keeps its
+ * old shape and hands out no frame. Here the thread that holds the frame
+ * asks for the change itself: a change that waited for the frame could not
+ * return at all. */
+TEST(RingBuffer, ReshapeWaitsForAHeldFrameAndIsMadeOnceItIsGivenBack)
+{
+    struct Row {
+        const char* what;
+        std::function<void(RingBuffer&)> change;
+        qint64 size;
+        int samplesize;
+        uint npointers;
+        QStringList told;
+    } rows[] = {
+        {"a new size", [](RingBuffer& b) { b.setSize(8 * 256); }, 8 * 256, 4, 2, {"size", "bsize"}},
+        {"float to double", [](RingBuffer& b) { b.setDtype("double"); }, 4 * 256, 8, 2, {"size", "bsize", "samplesize"}},
+        {"double, then a new size while the first waits",
+         [](RingBuffer& b) {
+             b.setDtype("double");
+             b.setSize(8 * 256);
+         },
+         8 * 256, 8, 2, {"size", "bsize", "samplesize"}},
+        {"a new size, then a new type while the first waits",
+         [](RingBuffer& b) {
+             b.setSize(8 * 256);
+             b.setDtype("double");
+         },
+         8 * 256, 8, 2, {"size", "bsize", "samplesize"}},
+        {"more pointers", [](RingBuffer& b) { b.setNpointers(3); }, 4 * 256, 4, 3, {"npointers"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        MessageLog log;
+        auto b = makeBuffer<MultiReadBuffer>(2, 4 * 256, 256);
+        advance(*b, 0, 256, 2);
+        ASSERT_NE(b->requestFrame(1, 256), nullptr);
+        const char* store = b->storeStart();
+        QStringList told;
+        recordSignals(*b, told);
+        row.change(*b);
+
+        EXPECT_TRUE(b->reshaping());
+        EXPECT_EQ(b->size(), 4 * 256);
+        EXPECT_EQ(b->samplesize(), 4);
+        EXPECT_EQ(b->npointers(), 2u);
+        EXPECT_EQ(b->storeStart(), store);
+        EXPECT_TRUE(told.isEmpty());
+        EXPECT_EQ(b->requestFrame(0, 256), nullptr) << "a frame handed out while the change waits";
+        EXPECT_EQ(log.warnings().filter("pointer 1 holds a frame; the buffer is reshaped once it is given back").size(), 1);
+        /* However long the frame is held, the change still waits. */
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < until)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(b->reshaping());
+
+        b->commitFrame(1);
+        EXPECT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return !b->reshaping();
+        }));
+        EXPECT_EQ(b->size(), row.size);
+        EXPECT_EQ(b->samplesize(), row.samplesize);
+        EXPECT_EQ(b->npointers(), row.npointers);
+        EXPECT_EQ(told, row.told);
+        EXPECT_NE(b->requestFrame(0, 256), nullptr);
+        EXPECT_TRUE(log.criticals().isEmpty()) << log.criticals().join('\n').toStdString();
+    }
+}
+
+/* A change asked back to what the buffer is, while it waits, leaves nothing
+ * to wait for: frames are handed out again at once. */
+TEST(RingBuffer, AWaitingReshapeAskedBackEndsAtOnce)
+{
+    auto b = makeBuffer<MultiReadBuffer>(2, 4 * 256, 256);
+    advance(*b, 0, 256, 2);
+    ASSERT_NE(b->requestFrame(1, 256), nullptr);
+    QStringList told;
+    recordSignals(*b, told);
+    b->setDtype("double");
+    ASSERT_TRUE(b->reshaping());
+    b->setDtype("float");
+    EXPECT_FALSE(b->reshaping());
+    EXPECT_NE(b->requestFrame(0, 256), nullptr);
+    EXPECT_EQ(b->dtype(), "float");
+    EXPECT_EQ(b->size(), 4 * 256);
+    EXPECT_TRUE(told.isEmpty());
+}
+
+/* A reader that moves while a reshape waits does not move: the reshape puts
+ * every pointer at the start of the new store, on its own lap, and a seek
+ * made meanwhile (a trigger position far ahead, say) would carry the reader
+ * laps away from the writer. */
+TEST(RingBuffer, ReadersDoNotMoveWhileAReshapeWaits)
+{
+    auto b = makeBuffer<MultiReadBuffer>(3, 4 * 256, 256);
+    advance(*b, 0, 256, 6);  // the writer at 1536, lap 1
+    ASSERT_NE(b->requestFrame(1, 256), nullptr);
+    b->setSize(8 * 256);
+    ASSERT_TRUE(b->reshaping());
+    b->seekTo(2, 5 * 1024);
+    b->seekFromHead(2, -256);
+    EXPECT_FALSE(b->skipToNewest(2, 0, 256));
+    EXPECT_EQ(b->getAbsolutePosition(2), 0);
+    b->commitFrame(1);
+    ASSERT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return !b->reshaping();
+    }));
+    EXPECT_EQ(b->getAbsolutePosition(0), 8 * 256);  // lap 1 of the new store
+    EXPECT_EQ(b->getAbsolutePosition(2), 0);
+    EXPECT_EQ(b->getSize(2), 8 * 256);
+}
+
+/* The render thread moves its readers while the GUI thread reshapes: no
+ * reader may land on a position reckoned from the old store (it would sit
+ * ahead of the writer, and see no data for laps). */
+TEST(RingBuffer, SeeksNeverInterleaveWithAReshape)
+{
+    auto b = makeBuffer<MultiReadBuffer>(2, 4 * 256, 256);
+    std::atomic<bool> pause{false};
+    std::atomic<bool> paused{false};
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done) {
+            if (pause) {
+                paused = true;
+                while (pause && !done)
+                    std::this_thread::yield();
+                paused = false;
+                continue;
+            }
+            b->seekFromHead(1, 0);
+        }
+    });
+    int ahead = 0;
+    /* A race: given a few seconds of tries, it shows nearly every time. */
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int i = 0; std::chrono::steady_clock::now() < until && ahead == 0; ++i) {
+        /* The writer away from the store's start, so that the old store's
+         * positions differ from the new one's. */
+        pause = true;
+        while (!paused)
+            std::this_thread::yield();
+        advance(*b, 0, 256, 3);
+        pause = false;
+        b->setSize(i % 2 ? 4 * 256 : 8 * 256);
+        pause = true;
+        while (!paused)
+            std::this_thread::yield();
+        if (b->getByteSize(1) < 0)
+            ++ahead;
+        pause = false;
+    }
+    done = true;
+    pause = false;
+    reader.join();
+    EXPECT_EQ(ahead, 0) << "a reader left ahead of the writer by a seek during a resize";
+}
+
+/* No memory for the new store: the buffer keeps its shape and says why. */
+TEST(RingBuffer, AReshapeWithoutMemoryIsToldAndKeepsTheShape)
 {
     MessageLog log;
     auto b = makeBuffer<MultiReadBuffer>(2, 4 * 256, 256);
-    advance(*b, 0, 256, 2);
-    void* held = b->requestFrame(1, 256);
-    ASSERT_NE(held, nullptr);
-    const char* store = b->storeStart();
-    b->setSize(8 * 256);
-    EXPECT_EQ(b->size(), 4 * 256);
-    EXPECT_EQ(b->storeStart(), store);
+    QStringList told;
+    QObject::connect(b.get(), &RingBuffer::reshapeFailed, [&](const QString& message) { told << message; });
+    b->setSize(1LL << 50);
     b->setDtype("double");
-    EXPECT_EQ(b->samplesize(), 4);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], QString("no memory for a buffer of %1 samples of 4 bytes").arg(1LL << 50));
+    EXPECT_FALSE(b->reshaping());
     EXPECT_EQ(b->size(), 4 * 256);
-    b->setNpointers(3);
-    EXPECT_EQ(b->npointers(), 2u);
-    EXPECT_EQ(log.warnings().filter("refused while pointer 1 holds a frame").size(), 3);
-    b->commitFrame(1);
-    b->setSize(8 * 256);
-    EXPECT_EQ(b->size(), 8 * 256);
+    EXPECT_EQ(b->dtype(), "double");  // a change that fits is still made
 }
 
 TEST(RingBuffer, ResizeWaitsForAFrameGivenBackSoon)
