@@ -181,7 +181,7 @@ void RFFTer::requestSetup()
     setupFT();
 }
 
-bool RFFTer::checkSettings(int n, int frame, int inType, int ftType)
+RFFTer::Settings RFFTer::checkSettings(int n, int frame, int inType, int ftType)
 {
     RingBuffer* in = m_inbuff.load();
     RingBuffer* ft = m_ftbuff.load();
@@ -189,21 +189,34 @@ bool RFFTer::checkSettings(int n, int frame, int inType, int ftType)
     const qint64 ftBytes = ftType == Double ? 8 : 4;
     if (frame <= 0 || n % frame != 0) {
         qCritical() << "rffter: ftsize" << n << "is not a whole number of frames of" << frame;
-        return false;
+        return Settings::Fail;
     }
-    if (in->bsize() <= 0 || in->bsize() % (frame * inBytes) != 0) {
-        qCritical() << "rffter: input frames of" << frame << "samples do not divide the sample buffer";
-        return false;
+    QString waitFor;
+    if (in->reshaping() || ft->reshaping())
+        waitFor = QStringLiteral("a buffer to be reshaped");
+    else if (in->samplesize() != inBytes || in->bsize() <= 0 || in->bsize() % (frame * inBytes) != 0)
+        waitFor = QStringLiteral("input frames of %1 samples of %2 bytes to fit the sample buffer").arg(frame).arg(inBytes);
+    else if (ft->samplesize() != ftBytes || ft->bsize() <= 0 || ft->bsize() % ((n + 2) * ftBytes) != 0)
+        waitFor = QStringLiteral("FFT frames of %1 values of %2 bytes to fit the FFT ring").arg(n + 2).arg(ftBytes);
+    else if (!hasFT(n, ftType)) {
+        if (!m_setupPending.load()) {
+            qCritical() << "rffter: no transform set up for" << n << "points";
+            return Settings::Fail;
+        }
+        waitFor = QStringLiteral("the transform of %1 points to be set up").arg(n);
     }
-    if (ft->bsize() <= 0 || ft->bsize() % ((n + 2) * ftBytes) != 0) {
-        qCritical() << "rffter: FFT frames of" << n + 2 << "values do not divide the FFT ring";
-        return false;
+    if (waitFor.isEmpty()) {
+        if (!m_waitingFor.isEmpty())
+            qDebug() << "rffter: settings agree again";
+        m_waitingFor.clear();
+        return Settings::Agree;
     }
-    if (!hasFT(n, ftType)) {
-        qCritical() << "rffter: no transform set up for" << n << "points";
-        return false;
-    }
-    return true;
+    /* A change held up by a reader, or FFTW's planner busy with a
+     * measurement: said once, then waited for frame by frame. */
+    if (waitFor != m_waitingFor)
+        qWarning().noquote() << "rffter: waiting for" << waitFor;
+    m_waitingFor = waitFor;
+    return Settings::Wait;
 }
 
 void RFFTer::run()
@@ -220,9 +233,10 @@ void RFFTer::run()
         emit runningChanged();
         return;
     }
+    m_waitingFor.clear();
     if (m_setupPending.exchange(0))
         setupFT();
-    if (!checkSettings(ftsize(), framesize(), inType(), ftType())) {
+    if (checkSettings(ftsize(), framesize(), inType(), ftType()) == Settings::Fail) {
         m_run.abandon();
         emit runningChanged();
         return;
@@ -245,11 +259,15 @@ void RFFTer::processFrame()
     const int ft = ftType();
     if (m_setupPending.exchange(0))
         setupFT();
-    if (!hasFT(n, ft) && m_setupPending.load())
-        return;  // the settings changed again: set up at the next pass
-    if (!checkSettings(n, frame, in, ft)) {
+    switch (checkSettings(n, frame, in, ft)) {
+    case Settings::Fail:
         m_run.lower();
         return;
+    case Settings::Wait:
+        msleep(1);
+        return;
+    case Settings::Agree:
+        break;
     }
     if (in == Float && ft == Float)
         processFrame<float, float>(n, frame);

@@ -103,9 +103,13 @@ private:
     /* Sets the transform up now, or, while the thread runs, has the thread
      * do it between two frames. */
     void requestSetup();
-    /* Checks the settings before a frame; false (with one critical message)
-     * when the thread cannot go on. */
-    bool checkSettings(int n, int frame, int inType, int ftType);
+    enum class Settings { Agree, Wait, Fail };
+    /* Checks the settings before a frame. Rings that do not fit the frames
+     * yet (a reshape still waiting for a reader, or not yet asked for) and a
+     * transform still being set up are waited for, with one message until
+     * they agree; settings the thread can never run with fail, with one
+     * critical message. */
+    Settings checkSettings(int n, int frame, int inType, int ftType);
     void processFrame();
     template <typename Tin, typename Tft>
     void processFrame(int n, int frame);
@@ -120,6 +124,8 @@ private:
     double m_rate = 0.0;
     std::atomic<uint64_t> m_ftTime{0};
     std::atomic<int> m_setupPending{0};
+    /* The FFT thread's own: why it waits was said (until the settings agree). */
+    QString m_waitingFor;
     /* The FFT thread's 64-byte aligned scratch that frames are gathered in. */
     struct FreeDeleter {
         void operator()(void* p) const;

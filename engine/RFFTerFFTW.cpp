@@ -41,10 +41,12 @@ void RFFTerFFTW::setupFT()
         qCritical() << "rffter: no memory for a transform of" << n << "points";
         return;
     }
-    /* Only the FFT thread may wait for the planner. */
-    const bool onFftThread = QThread::currentThread() == this;
-    m_plans = FftwPlanner::make(n, type, onFftThread);
-    if (m_plans.type == 0 && !onFftThread) {
+    /* No thread waits for the planner while a measurement holds it (that
+     * can take seconds): the GUI thread must not, and the FFT thread must
+     * stay free to stop. The FFT thread sets up again between frames until
+     * it gets the planner. */
+    m_plans = FftwPlanner::make(n, type, false);
+    if (m_plans.n == 0) {
         deferSetup();
         return;
     }

@@ -22,8 +22,9 @@
  * A set-up takes plans from FFTW's wisdom when it has them, otherwise quick
  * (estimated) ones; once the thread runs with quick plans it has measured
  * ones made in the background (FftwPlanner) and changes to them between two
- * frames. The GUI thread never waits for a measurement: a set-up asked for
- * there while one holds FFTW's planner is left to the FFT thread.
+ * frames. No thread waits for a measurement: a set-up asked for while one
+ * holds FFTW's planner is made by the FFT thread between frames, once the
+ * planner is free.
  */
 class RFFTerFFTW : public RFFTer {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QObject>
 #include <QStringList>
@@ -8,7 +9,10 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "MessageLog.h"
@@ -244,7 +248,6 @@ TEST(RFFTer, RefusesSettingsItCannotRunWith)
     } rows[] = {
         {"framesize 0", 1024, 0, "is not a whole number of frames of 0"},
         {"ftsize not a whole number of frames", 1000, 256, "is not a whole number of frames of 256"},
-        {"frames that do not divide the sample buffer", 1024 * 3, 3 * 256, "do not divide the sample buffer"},
     };
     for (const auto& row : rows) {
         MessageLog log;
@@ -257,6 +260,93 @@ TEST(RFFTer, RefusesSettingsItCannotRunWith)
         EXPECT_EQ(g.samples.getAbsolutePosition(1), 0) << row.what;
         EXPECT_FALSE(log.criticals().filter(row.message).isEmpty()) << row.what;
     }
+}
+
+/* Rings that do not fit the frames yet are waited for, and said once: a
+ * change of the rings that a reader holds up (the spectrum's render thread
+ * may hold its frame for a while) is made once the reader lets go, and the
+ * thread must then be there to fill them, not have quit. */
+TEST(RFFTer, WaitsForRingsThatDoNotFitYet)
+{
+    const struct {
+        const char* what;
+        int n;
+        std::function<void(Graph&)> unfit;  // before the start
+        std::function<void(Graph&)> fit;    // while the thread waits
+        const char* message;
+    } rows[] = {
+        {"frames that do not divide the sample buffer", 1024,
+         [](Graph& g) { g.samples.setSize(1000); },
+         [](Graph& g) { g.samples.setSize(64 * 1024); },
+         "input frames of 256 samples of 4 bytes to fit the sample buffer"},
+        {"an FFT ring of the other type", 1024,
+         [](Graph& g) { g.spectra.setDtype("double"); },
+         [](Graph& g) { g.spectra.setDtype("float"); },
+         "FFT frames of 1026 values of 4 bytes to fit the FFT ring"},
+        {"an FFT ring whose resize waits for its reader", 2048,
+         [](Graph& g) {
+             /* The spectrum holds a frame of the old size while the size changes. */
+             g.spectra.setSize(3 * 1026);
+             ASSERT_NE(g.spectra.requestFrame(0, 1026), nullptr);
+             g.spectra.commitFrame(0);
+             ASSERT_NE(g.spectra.requestFrame(1, 1026), nullptr);
+             g.spectra.setSize(3 * 2050);
+             ASSERT_TRUE(g.spectra.reshaping());
+         },
+         [](Graph& g) { g.spectra.commitFrame(1); },
+         "a buffer to be reshaped"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        MessageLog log;
+        Graph g(row.n, 256);
+        row.unfit(g);
+        g.fft.setRunning(true);
+        const QString waiting = QStringLiteral("rffter: waiting for ") + row.message;
+        ASSERT_TRUE(waitFor([&] { return log.warnings().contains(waiting); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(g.fft.running()) << "the thread quit";
+        EXPECT_EQ(log.warnings().count(waiting), 1) << "said once";
+        row.fit(g);
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            return !g.spectra.reshaping() && !g.samples.reshaping();
+        }));
+        const qint64 before = g.spectra.absoluteBytePosition(0);
+        g.write(row.n / 256, [](qint64) { return 1.0; });
+        EXPECT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == before + (row.n + 2) * 4; }))
+            << "no spectrum once the rings fit";
+        EXPECT_TRUE(log.criticals().isEmpty()) << log.criticals().join('\n').toStdString();
+    }
+}
+
+/* A set-up that finds FFTW's planner busy (a background measurement holds it
+ * for up to seconds) never keeps the thread from stopping: the set-up is
+ * made between frames once the planner is free. */
+TEST(RFFTer, APlannerBusyWithAMeasurementNeverHoldsTheThread)
+{
+    // A ring that holds whole frames of both sizes: 1025 of 1026, 513 of 2050.
+    Graph g(1024, 256);
+    g.spectra.setSize(1026 * 2050 / 2);
+    g.write(4, [](qint64) { return 1.0; });
+    g.fft.setRunning(true);
+    ASSERT_TRUE(waitFor([&] { return g.spectraDone() == 1; }));
+    MessageLog log;
+    {
+        std::lock_guard<std::mutex> busy(RFFTerFFTW::plannerLock());
+        g.fft.setFtsize(2048);
+        g.write(4, [](qint64) { return 1.0; });  // ends the frame of the old size
+        ASSERT_TRUE(waitFor([&] {
+            return log.warnings().contains("rffter: waiting for the transform of 2048 points to be set up");
+        }));
+        g.fft.stop();
+        EXPECT_TRUE(g.fft.join(20000)) << "the thread waited for the planner";
+    }
+    const qint64 before = g.spectra.absoluteBytePosition(0);
+    g.write(8, [](qint64) { return 1.0; });
+    g.fft.setRunning(true);
+    EXPECT_TRUE(waitFor([&] { return g.spectra.absoluteBytePosition(0) == before + 2050 * 4; }));
+    EXPECT_TRUE(g.fft.hasFT(2048, RFFTer::Float));
 }
 
 TEST(RFFTer, WithoutBuffersTheThreadEndsAtOnce)
