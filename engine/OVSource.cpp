@@ -286,6 +286,25 @@ int OVSource::runStream()
     return static_cast<OVStream<T>*>(m_stream)->run(&supply);
 }
 
+bool OVSource::waitForBuffers(int sampleBytes)
+{
+    auto ready = [&] {
+        const bool outReady = !m_outbuff || (!m_outbuff->reshaping() && m_outbuff->samplesize() == sampleBytes);
+        return outReady && !(m_syncbuff && m_syncbuff->reshaping()) && !(m_trigbuff && m_trigbuff->reshaping());
+    };
+    if (ready())
+        return true;
+    qWarning() << "ovsource: waiting for the sample buffers to take frames of" << sampleBytes << "bytes";
+    while (m_running.load()) {
+        QThread::msleep(1);
+        if (ready()) {
+            qDebug() << "ovsource: the sample buffers are ready";
+            return true;
+        }
+    }
+    return false;
+}
+
 void OVSource::run()
 {
     if (!m_device) {
@@ -299,9 +318,10 @@ void OVSource::run()
         return;
     }
     raiseToRealTime();
-    if (m_running.load()) {
-        // The supply's type is the open stream's, whatever dtype says now.
-        const int rc = m_stream->get_sample_size() == 8 ? runStream<double>() : runStream<float>();
+    // The supply's type is the open stream's, whatever dtype says now.
+    const int sampleBytes = m_stream->get_sample_size() == 8 ? 8 : 4;
+    if (m_running.load() && waitForBuffers(sampleBytes)) {
+        const int rc = sampleBytes == 8 ? runStream<double>() : runStream<float>();
         if (rc != 0)
             qDebug() << "stream ended with error" << rc;
     }

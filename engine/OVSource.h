@@ -156,6 +156,12 @@ private:
     int supplyFrame() const;
     template <typename T>
     int runStream();
+    // On the source thread, before a run: waits while a change of the
+    // buffers' size or type is still to be made (a reader on the render
+    // thread may hold a frame for a while), so that the run never starts
+    // into a buffer that hands out nothing or frames of the other type.
+    // False when the source was stopped meanwhile.
+    bool waitForBuffers(int sampleBytes);
     bool ping();
     void listDevices();
 

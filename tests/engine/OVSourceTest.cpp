@@ -387,6 +387,35 @@ TEST_F(OVSourceTest, DoubleSamplesAfterAChangeOfType)
         << "a double stream at 1300 nm, decimated by 2";
 }
 
+/* A change of the sample buffer's type that a reader holds up (the render
+ * thread may hold a frame for a while) is made once the reader lets go; a
+ * run started meanwhile waits for it instead of starting into a buffer that
+ * hands out nothing, which would end the run at once. */
+TEST_F(OVSourceTest, ARunStartedWhileTheBuffersChangeWaitsForThem)
+{
+    plug();
+    OVSource source;
+    Buffers buffers("float", 100);
+    buffers.attach(source);
+    ASSERT_TRUE(source.connect(0));
+    ASSERT_TRUE(acquire(source, buffers, 3 * kFrame));
+    MessageLog log;
+    ASSERT_NE(buffers.samples.requestFrame(2, 256), nullptr);  // the oscilloscope's reader
+    buffers.samples.setDtype("double");
+    source.setDtype("double");
+    ASSERT_TRUE(buffers.samples.reshaping());
+    source.startSource();
+    ASSERT_TRUE(waitFor([&] { return log.warnings().contains("ovsource: waiting for the sample buffers to take frames of 8 bytes"); }));
+    EXPECT_TRUE(source.isRunning()) << "the run ended while the buffer waited for its reader";
+    buffers.samples.commitFrame(2);
+    EXPECT_TRUE(waitWithEvents([&] { return buffers.samples.getAbsolutePosition(0) >= 3 * kFrame; }))
+        << "no samples once the buffer took the new type";
+    source.stop();
+    ASSERT_TRUE(source.join(60000));
+    EXPECT_EQ(buffers.samples.dtype(), "double");
+    EXPECT_EQ(buffers.samples.datalossCount(), 0u);
+}
+
 TEST_F(OVSourceTest, UnplugWhileStreamingDisconnects)
 {
     auto detector = plug();
