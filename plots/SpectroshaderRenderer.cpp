@@ -213,35 +213,53 @@ void SpectroshaderRenderer::updatePeaks(int row, const float* values)
     glBindBuffer(GL_TEXTURE_BUFFER, m_store);
 }
 
+std::atomic<SpectroshaderRenderer::FrameHook> SpectroshaderRenderer::s_whileFrameHeld{nullptr};
+
 template <typename T>
 void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
 {
     const qint64 fsize = m_rows.fsize();
-    const auto* frame = static_cast<const T*>(ring.requestFrame(1, int(2 * fsize), int(sizeof(T))));
-    if (!frame)
+    const qint64 frameBytes = 2 * fsize * qint64(sizeof(T));
+    if (ring.getByteSize(1) < frameBytes)
         return;
+    /* The row is mapped before the frame is taken: a map can wait for the
+     * GPU, and a frame held meanwhile would hold up a reshape of the ring. */
     const int row = m_rows.rowForFrame();
     glBindBuffer(GL_TEXTURE_BUFFER, m_store);
     auto* values = static_cast<float*>(glMapBufferRange(GL_TEXTURE_BUFFER, GLintptr(row * fsize * 4),
                                                         GLsizeiptr(fsize * 4),
                                                         GL_MAP_READ_BIT | GL_MAP_WRITE_BIT));
-    if (!values) {
-        qCritical() << "Error mapping gpu buffer";
-        qCritical() << "thead: " << row;
-        qCritical() << "tsize: " << m_rows.tsize();
-    } else {
-        m_rows.frameAveraged(m_average.accumulate(frame, values, fsize, m_rows.count(), m_rows.navgs()));
-        updatePeaks(row, values);
-        m_framesAveraged.fetch_add(1, std::memory_order_relaxed);
+    const auto* frame = static_cast<const T*>(ring.requestFrame(1, int(2 * fsize), int(sizeof(T))));
+    /* The ring may have been reshaped since the caller looked at its type;
+     * held, it can no longer change. */
+    if (frame && ring.samplesize() != int(sizeof(T))) {
+        ring.releaseFrame(1);
+        frame = nullptr;
     }
-    ring.commitFrame(1);
+    if (frame) {
+        if (const FrameHook hook = s_whileFrameHeld.load(std::memory_order_acquire))
+            hook();
+        if (!values) {
+            qCritical() << "Error mapping gpu buffer";
+            qCritical() << "thead: " << row;
+            qCritical() << "tsize: " << m_rows.tsize();
+        } else {
+            m_rows.frameAveraged(m_average.accumulate(frame, values, fsize, m_rows.count(), m_rows.navgs()));
+            m_framesAveraged.fetch_add(1, std::memory_order_relaxed);
+        }
+        /* Frames that queued meanwhile are dropped: the next drawn frame takes
+         * the first one completed after this, and the FFT thread has room.
+         * The reader moves to the head while it still holds its frame, so
+         * that no reshape comes between the frame and the move. */
+        m_framesSkipped.fetch_add(ring.getByteSize(1) / frameBytes - 1, std::memory_order_relaxed);
+        ring.seekFromHead(1, 0);
+        ring.releaseFrame(1);
+        if (values)
+            updatePeaks(row, values);
+    }
     if (values)
         glUnmapBuffer(GL_TEXTURE_BUFFER);
     glBindBuffer(GL_TEXTURE_BUFFER, 0);
-    /* Frames that queued meanwhile are dropped: the next drawn frame takes
-     * the first one completed after this, and the FFT thread has room. */
-    m_framesSkipped.fetch_add(ring.getByteSize(1) / (2 * fsize * qint64(sizeof(T))), std::memory_order_relaxed);
-    ring.seekFromHead(1, 0);
 }
 
 void SpectroshaderRenderer::updateData()
@@ -249,13 +267,17 @@ void SpectroshaderRenderer::updateData()
     RingBuffer* ring = m_inbuff;
     if (!ring)
         return;
-    /* Frames of the other precision would be read as garbage, and their size
-     * need not divide the ring: wait until the two agree. */
+    /* Frames of the other precision or size would be read as garbage, and
+     * need not divide the ring: wait until the two agree (a change of
+     * either reaches the ring and the plot at different moments). */
     const int sampleBytes = m_precision == Double ? 8 : 4;
-    if (ring->samplesize() != sampleBytes) {
+    const qint64 frameBytes = 2 * m_rows.fsize() * sampleBytes;
+    const qint64 ringBytes = ring->bsize();
+    if (ring->samplesize() != sampleBytes || ringBytes <= 0 || ringBytes % frameBytes != 0) {
         if (!m_mismatchReported)
-            qWarning() << "spectroshader: the FFT ring holds" << ring->dtype() << "frames, the plot reads"
-                       << (m_precision == Double ? "double" : "float") << "frames; waiting until they agree";
+            qWarning() << "spectroshader: the FFT ring holds" << ring->size() << ring->dtype()
+                       << "values, the plot reads frames of" << 2 * m_rows.fsize()
+                       << (m_precision == Double ? "double" : "float") << "values; waiting until they agree";
         m_mismatchReported = true;
         return;
     }

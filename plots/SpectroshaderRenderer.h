@@ -91,6 +91,11 @@ public:
 
     void paint() override;
 
+    /* Tests only: called on the render thread while the renderer holds a
+     * frame of the FFT ring, to hold it as long as a slow GPU would. */
+    using FrameHook = void (*)();
+    static std::atomic<FrameHook> s_whileFrameHeld;
+
 private:
     void updateData();
     template <typename T>
@@ -117,7 +122,7 @@ private:
     /* Read by diagnostics on other threads while the plot draws. */
     std::atomic<qint64> m_framesAveraged{0};
     std::atomic<qint64> m_framesSkipped{0};
-    /* The FFT ring's sample size does not match the precision: said once. */
+    /* The FFT ring's frames do not match the precision or size: said once. */
     bool m_mismatchReported = false;
 
     int m_precision = Single;
