@@ -125,6 +125,13 @@ Item {
         showWarning(qsTr("Saving failed:") + "\n" + what)
     }
 
+    // A buffer that could not take a new size or type (no memory) keeps its
+    // old one; the plots then wait for a shape that never comes, so say why.
+    function reshapeFailed(message) {
+        console.warn("buffer change failed: " + message)
+        showWarning(qsTr("A buffer could not be changed: %1. It keeps its previous size and type.").arg(message))
+    }
+
     // A plot's save that came while its earlier one still waited to be written.
     function saveDropped(path) {
         showWarning(qsTr("%1 was not saved: an earlier save was still waiting to be written. Please save again.")
@@ -166,6 +173,7 @@ Item {
         size: 10 * 1024 * 1024
         dtype: datam.dtype
         onDatalossCountChanged: warningsBar.dataloss = datalossCount > 0
+        onReshapeFailed: window.reshapeFailed(message)
     }
 
     Binding {
@@ -203,6 +211,7 @@ Item {
         npointers: 2
         size: 10 * 1024 * 1024
         dtype: "uint8"
+        onReshapeFailed: window.reshapeFailed(message)
     }
 
     MultiReadBuffer {
@@ -214,6 +223,7 @@ Item {
         npointers: 2
         size: 10 * 1024 * 1024
         dtype: "uint8"
+        onReshapeFailed: window.reshapeFailed(message)
     }
 
     Triggerer {
@@ -241,6 +251,7 @@ Item {
         npointers: 2
         size: (datam.ftsize + 2) * datam.nftbuffs
         dtype: datam.dtype
+        onReshapeFailed: window.reshapeFailed(message)
     }
 
     DataManager {

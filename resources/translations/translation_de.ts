@@ -975,17 +975,22 @@ Spektrum</translation>
         <translation>Speichern fehlgeschlagen:</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Nichts wurde in %1 gespeichert: Noch kein Sweep ist vollständig.</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 wurde nicht gespeichert: Ein früheres Speichern wartete noch darauf, geschrieben zu werden. Bitte speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>Ein Puffer konnte nicht geändert werden: %1. Er behält seine bisherige Größe und seinen Typ.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>Das automatische Speichern ist fehlgeschlagen und wurde ausgeschaltet. Schalten Sie es wieder ein, sobald die Ursache behoben ist.</translation>
     </message>

@@ -975,17 +975,22 @@ espectro</translation>
         <translation>Error al guardar:</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>No se guardó nada en %1: aún no hay ningún barrido completo.</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 no se guardó: un guardado anterior aún esperaba a escribirse. Vuelva a guardar.</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>No se pudo cambiar un búfer: %1. Conserva su tamaño y su tipo anteriores.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>El guardado automático falló y se ha desactivado. Vuelva a activarlo cuando haya resuelto la causa.</translation>
     </message>

@@ -975,17 +975,22 @@ spectre</translation>
         <translation>Échec de l’enregistrement :</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Rien n’a été enregistré dans %1 : aucun balayage n’est encore complet.</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 n’a pas été enregistré : un enregistrement précédent attendait encore d’être écrit. Veuillez enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>Un tampon n’a pas pu être modifié : %1. Il garde sa taille et son type précédents.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>L’enregistrement automatique a échoué et a été désactivé. Réactivez-le une fois la cause corrigée.</translation>
     </message>

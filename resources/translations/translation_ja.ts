@@ -975,17 +975,22 @@ spectrum</source>
         <translation>保存に失敗しました:</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>%1 には何も保存されませんでした: 完了した掃引がまだありません。</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 は保存されませんでした: 前の保存がまだ書き込み待ちでした。もう一度保存してください。</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>バッファーを変更できませんでした: %1。以前のサイズと型のままです。</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>自動保存に失敗したため、オフにしました。原因を解決してから再びオンにしてください。</translation>
     </message>

@@ -975,17 +975,22 @@ spectrum</source>
         <translation>저장 실패:</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>%1에 아무것도 저장하지 않았습니다: 아직 완료된 스윕이 없습니다.</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1을(를) 저장하지 않았습니다: 이전 저장이 아직 기록을 기다리고 있었습니다. 다시 저장하십시오.</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>버퍼를 변경할 수 없습니다: %1. 이전 크기와 형식을 유지합니다.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>자동 저장에 실패하여 꺼졌습니다. 원인을 해결한 후 다시 켜십시오.</translation>
     </message>

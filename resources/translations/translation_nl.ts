@@ -975,17 +975,22 @@ spectrum</translation>
         <translation>Opslaan mislukt:</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Er is niets opgeslagen in %1: er is nog geen sweep volledig.</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 is niet opgeslagen: een eerdere opslag wachtte nog om geschreven te worden. Sla opnieuw op.</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>Een buffer kon niet worden gewijzigd: %1. Hij behoudt zijn vorige grootte en type.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>Automatisch opslaan is mislukt en uitgeschakeld. Schakel het weer in zodra de oorzaak is verholpen.</translation>
     </message>

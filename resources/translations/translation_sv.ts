@@ -975,17 +975,22 @@ spektrum</translation>
         <translation>Det gick inte att spara:</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>Inget sparades i %1: inget svep är klart än.</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 sparades inte: en tidigare sparning väntade fortfarande på att skrivas. Spara igen.</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>En buffert kunde inte ändras: %1. Den behåller sin tidigare storlek och typ.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>Automatisk sparning misslyckades och har stängts av. Slå på den igen när orsaken är åtgärdad.</translation>
     </message>

@@ -975,17 +975,22 @@ spectrum</source>
         <translation>保存失败：</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+297"/>
         <source>Nothing was saved to %1: no sweep is complete yet.</source>
         <translation>未向 %1 保存任何内容：尚无完整的扫描。</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-285"/>
         <source>%1 was not saved: an earlier save was still waiting to be written. Please save again.</source>
         <translation>%1 未保存：之前的保存仍在等待写入。请再次保存。</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="-5"/>
+        <source>A buffer could not be changed: %1. It keeps its previous size and type.</source>
+        <translation>无法更改缓冲区：%1。它保留原来的大小和类型。</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Auto-save failed and has been switched off. Switch it on again once the cause is mended.</source>
         <translation>自动保存失败，已关闭。请在解决原因后重新打开。</translation>
     </message>
