@@ -386,9 +386,9 @@ bool RingBuffer::reshape(const Shape& want)
             fresh = allocateStore(want.bytes);
             if (!fresh) {
                 qCritical() << "ringbuffer: malloc failed";
-                emit reshapeFailed(QStringLiteral("no memory for a buffer of %1 samples of %2 bytes")
+                emit reshapeFailed(QStringLiteral("no memory for a buffer of %1 samples (%2 bytes)")
                                        .arg(want.samplesize > 0 ? want.bytes / want.samplesize : want.bytes)
-                                       .arg(want.samplesize));
+                                       .arg(want.bytes));
                 return false;
             }
         }

@@ -499,7 +499,7 @@ TEST(RingBuffer, AReshapeWithoutMemoryIsToldAndKeepsTheShape)
     b->setSize(1LL << 50);
     b->setDtype("double");
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told[0], QString("no memory for a buffer of %1 samples of 4 bytes").arg(1LL << 50));
+    EXPECT_EQ(told[0], QString("no memory for a buffer of %1 samples (%2 bytes)").arg(1LL << 50).arg(1LL << 52));
     EXPECT_FALSE(b->reshaping());
     EXPECT_EQ(b->size(), 4 * 256);
     EXPECT_EQ(b->dtype(), "double");  // a change that fits is still made
