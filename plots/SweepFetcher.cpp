@@ -194,6 +194,12 @@ void SweepFetcher::copy(Store& store, Result& result)
         const auto* frame = static_cast<const T*>(ring->requestFrame(pid, fs, int(sizeof(T))));
         if (!frame)
             break;
+        if (ring->samplesize() != int(sizeof(T))) {
+            /* The ring changed type since the fetch looked: held, it no
+             * longer can, and the next fetch reads it as it now is. */
+            ring->releaseFrame(pid);
+            break;
+        }
         const int end = int(std::min<qint64>(fs, m_startOffset + m_sweepsize - m_sweepfill));
         const int n = end - m_startOffset;
         if (copied + n > m) {
