@@ -145,7 +145,9 @@ protected:
      * different pointers never share a line. */
     struct alignas(64) Pointer {
         std::atomic<qint64> position{0};  /* absolute bytes since reset */
-        std::atomic<int> reserved{0};     /* bytes of the reserved frame */
+        /* bytes of the reserved frame; -1 while a reader without a frame
+         * moves (a reshape waits for either) */
+        std::atomic<int> reserved{0};
         std::atomic<int> overflows{0};
         /* position plus the frame reserved there, as one value: what the
          * writer may be overwriting, read whole by the lap checks. */

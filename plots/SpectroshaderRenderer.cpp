@@ -224,7 +224,7 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
         return;
     /* The row is mapped before the frame is taken: a map can wait for the
      * GPU, and a frame held meanwhile would hold up a reshape of the ring. */
-    const int row = m_rows.rowForFrame();
+    const int row = m_rows.nextRow();
     glBindBuffer(GL_TEXTURE_BUFFER, m_store);
     auto* values = static_cast<float*>(glMapBufferRange(GL_TEXTURE_BUFFER, GLintptr(row * fsize * 4),
                                                         GLsizeiptr(fsize * 4),
@@ -237,6 +237,7 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
         frame = nullptr;
     }
     if (frame) {
+        m_rows.rowForFrame();  // the row mapped above
         if (const FrameHook hook = s_whileFrameHeld.load(std::memory_order_acquire))
             hook();
         if (!values) {

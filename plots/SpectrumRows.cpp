@@ -25,6 +25,13 @@ int SpectrumRows::rowForFrame()
     return m_thead;
 }
 
+int SpectrumRows::nextRow() const
+{
+    if (m_count < m_navgs)
+        return m_thead;
+    return m_thead + 1 >= m_tsize ? 0 : m_thead + 1;
+}
+
 void SpectrumRows::resetFill()
 {
     m_thead = 0;

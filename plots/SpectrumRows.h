@@ -20,6 +20,9 @@ public:
      * (count >= navgs) the head moves on one row, wrapping at tsize, and the
      * count restarts. */
     int rowForFrame();
+    /* The row rowForFrame() would give, without moving anything: the row
+     * to make ready before it is known that a frame comes. */
+    int nextRow() const;
     /* The frame has been averaged in; count is the new frame count. */
     void frameAveraged(int newCount) { m_count = newCount; }
     /* Restarts the ring at row 0, not wrapped; stored values and the count

@@ -83,6 +83,33 @@ TEST(SpectrumRows, FillResetRestartsAtRowZero)
     EXPECT_EQ(rows.nfilled(), 3);
 }
 
+/* The row made ready before a frame is taken is the row the frame then goes
+ * to, and looking at it moves nothing (no frame may come after all). */
+TEST(SpectrumRows, NextRowIsTheRowTheFrameTakes)
+{
+    struct {
+        const char* what;
+        int frames, navgs;
+        qint64 tsize;
+        int row;
+    } cases[] = {
+        {"fresh store", 0, 1, 8, 0},
+        {"row being averaged", 5, 3, 8, 1},
+        {"row complete", 6, 3, 8, 2},
+        {"last row complete", 8, 1, 8, 0},
+    };
+    for (const auto& c : cases) {
+        auto rows = after(c.frames, c.tsize, c.navgs);
+        const int thead = rows.thead();
+        const int count = rows.count();
+        EXPECT_EQ(rows.nextRow(), c.row) << c.what;
+        EXPECT_EQ(rows.nextRow(), c.row) << c.what;
+        EXPECT_EQ(rows.thead(), thead) << c.what;
+        EXPECT_EQ(rows.count(), count) << c.what;
+        EXPECT_EQ(rows.rowForFrame(), c.row) << c.what;
+    }
+}
+
 TEST(SpectrumRows, NewFramesPerRowRestartTheCurrentRow)
 {
     auto rows = after(4, 8, 10);
