@@ -213,7 +213,25 @@ void SpectroshaderRenderer::updatePeaks(int row, const float* values)
     glBindBuffer(GL_TEXTURE_BUFFER, m_store);
 }
 
-std::atomic<SpectroshaderRenderer::FrameHook> SpectroshaderRenderer::s_whileFrameHeld{nullptr};
+std::atomic<SpectroshaderRenderer::KeepFrame> SpectroshaderRenderer::s_keepFrame{nullptr};
+
+bool SpectroshaderRenderer::keepFrame() const
+{
+    const KeepFrame keep = s_keepFrame.load(std::memory_order_acquire);
+    return keep && keep();
+}
+
+void SpectroshaderRenderer::letGo(RingBuffer& ring, qint64 frameBytes)
+{
+    /* Frames that queued meanwhile are dropped: the next drawn frame takes
+     * the first one completed after this, and the FFT thread has room. The
+     * reader moves to the head while it still holds its frame, so that no
+     * reshape comes between the frame and the move. */
+    if (frameBytes > 0)
+        m_framesSkipped.fetch_add(ring.getByteSize(1) / frameBytes - 1, std::memory_order_relaxed);
+    ring.seekFromHead(1, 0);
+    ring.releaseFrame(1);
+}
 
 template <typename T>
 void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
@@ -238,8 +256,6 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
     }
     if (frame) {
         m_rows.rowForFrame();  // the row mapped above
-        if (const FrameHook hook = s_whileFrameHeld.load(std::memory_order_acquire))
-            hook();
         if (!values) {
             qCritical() << "Error mapping gpu buffer";
             qCritical() << "thead: " << row;
@@ -248,13 +264,9 @@ void SpectroshaderRenderer::averageFrame(RingBuffer& ring)
             m_rows.frameAveraged(m_average.accumulate(frame, values, fsize, m_rows.count(), m_rows.navgs()));
             m_framesAveraged.fetch_add(1, std::memory_order_relaxed);
         }
-        /* Frames that queued meanwhile are dropped: the next drawn frame takes
-         * the first one completed after this, and the FFT thread has room.
-         * The reader moves to the head while it still holds its frame, so
-         * that no reshape comes between the frame and the move. */
-        m_framesSkipped.fetch_add(ring.getByteSize(1) / frameBytes - 1, std::memory_order_relaxed);
-        ring.seekFromHead(1, 0);
-        ring.releaseFrame(1);
+        m_frameKept = keepFrame();
+        if (!m_frameKept)
+            letGo(ring, frameBytes);
         if (values)
             updatePeaks(row, values);
     }
@@ -268,6 +280,14 @@ void SpectroshaderRenderer::updateData()
     RingBuffer* ring = m_inbuff;
     if (!ring)
         return;
+    if (m_frameKept) {
+        /* Tests only: the frame taken at an earlier paint is still held. */
+        if (keepFrame())
+            return;
+        m_frameKept = false;
+        letGo(*ring, qint64(ring->reservation(1)));
+        return;
+    }
     /* Frames of the other precision or size would be read as garbage, and
      * need not divide the ring: wait until the two agree (a change of
      * either reaches the ring and the plot at different moments). */

@@ -91,13 +91,17 @@ public:
 
     void paint() override;
 
-    /* Tests only: called on the render thread while the renderer holds a
-     * frame of the FFT ring, to hold it as long as a slow GPU would. */
-    using FrameHook = void (*)();
-    static std::atomic<FrameHook> s_whileFrameHeld;
+    /* Tests only: asked on the render thread, at each paint, while the
+     * renderer holds a frame of the FFT ring; true keeps the frame held past
+     * the paint, as a slow GPU call would, without holding the render thread. */
+    using KeepFrame = bool (*)();
+    static std::atomic<KeepFrame> s_keepFrame;
 
 private:
     void updateData();
+    bool keepFrame() const;
+    /* Drops the frames that queued behind the one held, and gives it back. */
+    void letGo(RingBuffer& ring, qint64 frameBytes);
     template <typename T>
     void averageFrame(RingBuffer& ring);
     void drawWaterfall();
@@ -122,6 +126,8 @@ private:
     /* Read by diagnostics on other threads while the plot draws. */
     std::atomic<qint64> m_framesAveraged{0};
     std::atomic<qint64> m_framesSkipped{0};
+    /* A frame of the FFT ring kept past its paint (s_keepFrame). */
+    bool m_frameKept = false;
     /* The FFT ring's frames do not match the precision or size: said once. */
     bool m_mismatchReported = false;
 

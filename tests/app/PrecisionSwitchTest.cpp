@@ -1,7 +1,7 @@
 // The sample precision switched in the Settings tab while acquiring: the
 // acquisition goes on in the new precision, through the whole graph. So do
-// the spectrum's other reshapes, also when the render thread holds a frame
-// of the FFT ring while the switch comes.
+// the spectrum's other reshapes, also when the spectrum holds a frame of the
+// FFT ring while the switch comes.
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QTest>
@@ -9,12 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "ItemTree.h"
 #include "ProgramRig.h"
+#include "RingBuffer.h"
 #include "Spectroshader.h"
 #include "SpectroshaderRenderer.h"
 
@@ -22,20 +21,27 @@ namespace {
 
 constexpr int kBound = ProgramRig::kBound;
 
-// The render thread holds the FFT ring's frame this long once armed: longer
-// than a reshape waits for it on the GUI thread, as a slow GPU call under
-// load can.
-constexpr auto kHold = std::chrono::milliseconds(2000);
-std::atomic<bool> holdArmed{false};
-std::atomic<bool> holding{false};
+// Once armed, the spectrum keeps the next frame of the FFT ring it takes
+// until it is let go: a reader that holds its frame for longer than a
+// reshape waits, as one around a slow GPU call can, while the render thread
+// and the GUI thread go on.
+std::atomic<bool> keepArmed{false};
+std::atomic<bool> keeping{false};
+std::atomic<bool> letGo{false};
 
-void holdFrame()
+bool keepFrame()
 {
-    if (!holdArmed.exchange(false))
-        return;
-    holding = true;
-    std::this_thread::sleep_for(kHold);
-    holding = false;
+    if (keeping) {
+        if (!letGo)
+            return true;
+        keeping = false;
+        return false;
+    }
+    if (!keepArmed.exchange(false))
+        return false;
+    letGo = false;
+    keeping = true;
+    return true;
 }
 
 class PrecisionSwitch : public ProgramRig {
@@ -43,14 +49,15 @@ protected:
     void SetUp() override
     {
         ProgramRig::SetUp();
-        SpectroshaderRenderer::s_whileFrameHeld.store(holdFrame);
+        SpectroshaderRenderer::s_keepFrame.store(keepFrame);
     }
 
     void TearDown() override
     {
-        holdArmed = false;
+        keepArmed = false;
+        letGo = true;
         ProgramRig::TearDown();
-        SpectroshaderRenderer::s_whileFrameHeld.store(nullptr);
+        SpectroshaderRenderer::s_keepFrame.store(nullptr);
     }
 
     static qlonglong writer(QObject* buffer)
@@ -130,9 +137,10 @@ TEST_F(PrecisionSwitch, WhileAcquiringCarriesOnInTheNewPrecision)
     }
 }
 
-// Each change that reshapes the FFT ring, made while the spectrum's render
-// thread holds a frame of it for longer than the ring waits: the change is
-// made once the frame comes back, and spectra of the new kind follow.
+// Each change that reshapes the FFT ring, made while the spectrum holds a
+// frame of it for longer than the ring waits: the change waits for the frame
+// without holding the window, is made once the frame comes back, and spectra
+// of the new kind follow.
 TEST_F(PrecisionSwitch, AChangeMetByAHeldFrameStillReachesTheSpectrum)
 {
     backend->plug(playedDetector());
@@ -140,8 +148,10 @@ TEST_F(PrecisionSwitch, AChangeMetByAHeldFrameStillReachesTheSpectrum)
     QQuickItem* box = findNamedItem(window->contentItem(), "precisionBox");
     ASSERT_TRUE(box);
     ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
-    QObject* ftbuff = byId("ftbuff");
+    auto* ftbuff = qobject_cast<RingBuffer*>(byId("ftbuff"));
+    ASSERT_TRUE(ftbuff);
     QObject* datam = byId("datam");
+    QObject* rffter = byId("rffter");
 
     auto fftSize = [&](int samples) {
         return [=] {
@@ -166,20 +176,26 @@ TEST_F(PrecisionSwitch, AChangeMetByAHeldFrameStillReachesTheSpectrum)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(spectrumTakesFrames(1)) << "no spectrum before the change";
-        holdArmed = true;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return holding.load(); }, kBound)) << "the render thread never held a frame";
+        keepArmed = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keeping.load(); }, kBound)) << "the spectrum never held a frame";
         c.change();
-        const bool met = holding;  // the change came while the frame was held
+        EXPECT_EQ(datam->property("ftsize").toInt(), c.ftsize);
         ASSERT_TRUE(QTest::qWaitFor([&] { return src()->property("running").toBool(); }, kBound))
             << "acquisition stopped at the change";
-        EXPECT_EQ(datam->property("ftsize").toInt(), c.ftsize);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !holding; }, kBound));
-        EXPECT_TRUE(spectrumTakesFrames(3)) << (met ? "" : "(the change came after the frame was given back)");
-        EXPECT_EQ(ftbuff->property("dtype").toString(), QLatin1String(c.dtype));
-        EXPECT_EQ(ftbuff->property("size").toLongLong(), 3LL * (c.ftsize + 2));
+        // However long the frame is held, the ring waits for it, whole.
+        EXPECT_TRUE(ftbuff->reshaping()) << "the change did not meet the held frame";
+        QTest::qWait(1000);
+        EXPECT_TRUE(ftbuff->reshaping());
+        EXPECT_TRUE(rffter->property("running").toBool()) << "the FFT thread quit while the ring waited";
+
+        letGo = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !keeping; }, kBound));
+        EXPECT_TRUE(spectrumTakesFrames(3));
+        EXPECT_EQ(ftbuff->dtype(), QLatin1String(c.dtype));
+        EXPECT_EQ(ftbuff->size(), 3LL * (c.ftsize + 2));
         EXPECT_EQ(spectrum()->property("dtype").toString(), QLatin1String(c.dtype));
         EXPECT_EQ(spectrum()->property("fsize").toLongLong(), c.ftsize / 2 + 1);
-        EXPECT_EQ(byId("rffter")->property("ftdtype").toString(), QLatin1String(c.dtype));
-        EXPECT_TRUE(byId("rffter")->property("running").toBool()) << "the FFT thread quit";
+        EXPECT_EQ(rffter->property("ftdtype").toString(), QLatin1String(c.dtype));
+        EXPECT_TRUE(rffter->property("running").toBool()) << "the FFT thread quit";
     }
 }
