@@ -7,13 +7,18 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -115,6 +120,54 @@ int copyAll(int from, int to)
     }
     return 0;
 }
+
+/* The most one write() is asked to take. */
+constexpr qint64 kMaxPiece = qint64(1) << 30;
+
+/* Holds SIGPIPE back in this thread while it lives, so that a write to a
+ * pipe whose reader has left fails with EPIPE instead of ending the
+ * process. The writer is a part of whatever program uses it and runs on
+ * any of its threads (the GUI thread, the render thread): it asks nothing
+ * of the program's signal settings and changes none of them. A SIGPIPE the
+ * write raised is taken before the thread's mask goes back; one that was
+ * pending already is left for the program. */
+class SigpipeHeld {
+public:
+    SigpipeHeld()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        m_wasPending = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        m_held = ::pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old) == 0;
+    }
+    ~SigpipeHeld()
+    {
+        if (!m_held)
+            return;
+        const int saved = errno;
+        if (m_raised && !m_wasPending) {
+            const struct timespec now = {0, 0};
+            while (::sigtimedwait(&m_pipe, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+        errno = saved;
+    }
+    SigpipeHeld(const SigpipeHeld&) = delete;
+    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+    /* A write failed with EPIPE: the kernel raised SIGPIPE for it. */
+    void raised() { m_raised = true; }
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_old;
+    bool m_wasPending = false;
+    bool m_held = false;
+    bool m_raised = false;
+};
 
 /* Removes path if it still is the file described by mine, and not what
  * someone put there meanwhile. */
@@ -227,13 +280,8 @@ bool FilePlacement::openDirect(bool* regular)
         *regular = true;
         return false;
     }
-    /* Once open, writes wait for a reader that is slow, as for a disk. */
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return refuseWithErrno(QStringLiteral("cannot open"), error);
-    }
+    /* It stays without waiting: write() waits for a slow reader by
+     * polling, for as long as the reader keeps taking data. */
     m_descriptor = fd;
     m_direct = true;
     return true;
@@ -339,6 +387,82 @@ int FilePlacement::openNamedTemporary(QString* path, int* error)
     }
     *error = EEXIST;
     return -1;
+}
+
+qint64 FilePlacement::write(const char* data, qint64 len)
+{
+    m_writeError.clear();
+    if (!isOpen()) {
+        m_writeError = systemReason(EBADF);
+        return -1;
+    }
+    if (len <= 0)
+        return 0;
+    if (m_direct)
+        return writeDirect(data, len);
+    qint64 done = 0;
+    int error = 0;
+    while (done < len) {
+        const ssize_t n = ::write(m_descriptor, data + done, size_t(std::min(len - done, kMaxPiece)));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        error = n < 0 ? errno : EIO;
+        if (error != EINTR)
+            break;
+        error = 0;
+    }
+    if (error != 0)
+        m_writeError = systemReason(error);
+    return done > 0 || error == 0 ? done : -1;
+}
+
+qint64 FilePlacement::writeDirect(const char* data, qint64 len)
+{
+    using Clock = std::chrono::steady_clock;
+    SigpipeHeld held;
+    const auto limit = std::chrono::milliseconds(m_stallLimitMs);
+    auto lastTaken = Clock::now();
+    qint64 done = 0;
+    int error = 0;
+    bool stalled = false;
+    while (done < len) {
+        const ssize_t n = ::write(m_descriptor, data + done, size_t(std::min(len - done, kMaxPiece)));
+        if (n > 0) {
+            done += n;
+            lastTaken = Clock::now();
+            continue;
+        }
+        const int why = n < 0 ? errno : EAGAIN;
+        if (why == EINTR)
+            continue;
+        if (why != EAGAIN && why != EWOULDBLOCK) {
+            error = why;
+            break;
+        }
+        /* Full: wait for the reader to take some, but not for a reader
+         * that has stopped taking anything. */
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - (Clock::now() - lastTaken));
+        if (left.count() <= 0) {
+            stalled = true;
+            break;
+        }
+        pollfd ready = {m_descriptor, POLLOUT, 0};
+        if (::poll(&ready, 1, int(left.count())) < 0 && errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    if (error == EPIPE)
+        held.raised();
+    if (stalled) {
+        m_writeError = QStringLiteral("the reader stopped taking data: nothing was taken for %1 s")
+                           .arg(QString::number(m_stallLimitMs / 1000.0));
+    } else if (error != 0) {
+        m_writeError = systemReason(error);
+    }
+    return done > 0 || m_writeError.isEmpty() ? done : -1;
 }
 
 bool FilePlacement::place()

@@ -20,8 +20,8 @@
  * place; a pipe that no program reads is refused at once rather than waited
  * on.
  *
- * The caller opens, writes through descriptor() and then places the file,
- * or discards it; failure() says in words what failed first.
+ * The caller opens, writes through write() and then places the file, or
+ * discards it; failure() says in words what failed first.
  */
 class FilePlacement {
 public:
@@ -52,8 +52,26 @@ public:
     /* Opens the file the bytes go to; false, with failure() and maybe
      * nameTaken(), when the name is refused or nothing can be opened. */
     bool open();
-    /* Where to write while open; -1 otherwise. */
+    /* The open file's descriptor; -1 otherwise. A pipe's or a device's
+     * does not wait when it is full: write through write(). */
     int descriptor() const { return m_descriptor; }
+    /* Writes len bytes: gives the count that went (all of them, or those
+     * that went before the file refused more) or -1 when none went and the
+     * file refused them; writeError() then says why. A pipe whose reader
+     * has left refuses the bytes with "Broken pipe" rather than ending the
+     * process (SIGPIPE is held back in the writing thread for the write,
+     * whatever the process does with it otherwise); a pipe or a device that
+     * takes no byte for stallLimit() refuses them too, so that a reader
+     * that stopped reading never holds the writing thread for long. */
+    qint64 write(const char* data, qint64 len);
+    /* Why the last write() stopped short, in words; empty after one that
+     * wrote everything. */
+    QString writeError() const { return m_writeError; }
+    /* How long, in milliseconds, a write to a pipe or a device waits while
+     * nothing is taken before it gives up. */
+    static constexpr int kStallLimitMs = 10000;
+    int stallLimit() const { return m_stallLimitMs; }
+    void setStallLimit(int milliseconds) { m_stallLimitMs = milliseconds; }
     bool isOpen() const { return m_descriptor >= 0; }
     /* The target itself is written (a device, a pipe). */
     bool isDirect() const { return m_direct; }
@@ -87,6 +105,9 @@ private:
     bool openTemporary();
     /* A fresh name in the target's folder, opened for reading and writing. */
     int openNamedTemporary(QString* path, int* error);
+    /* write() to a pipe or a device: without waiting, and polling while it
+     * takes nothing, up to the stall limit. */
+    qint64 writeDirect(const char* data, qint64 len);
     /* ReplaceFile: false, with the failure kept, unless the name is free or
      * holds a regular file (*held, which old then describes). */
     bool besideNameUsable(const QString& doing, struct stat* old, bool* held);
@@ -115,7 +136,9 @@ private:
     int m_descriptor = -1;
     bool m_direct = false;
     bool m_nameTaken = false;
+    int m_stallLimitMs = kStallLimitMs;
     QString m_failure;
+    QString m_writeError;
 };
 
 #endif // FILEPLACEMENT_H

@@ -811,3 +811,71 @@ TEST_F(ArrayFileTest, ACompanionFileReplacesOnlyARegularFile)
         ::rmdir(QFile::encodeName(path("a_sync.npy")).constData());
     }
 }
+
+/* A save into a pipe whose reader leaves, or holds it open and stops
+ * reading, fails in every form, naming the file and saying why, with the
+ * process as it was; the next save into the pipe, read whole, holds what
+ * the same save puts in a file. */
+TEST_F(ArrayFileTest, ASaveIntoAPipeWhoseReaderGoesFailsAndTheNextSaveWorks)
+{
+    using placement::PipeReader;
+    const struct {
+        const char* name;
+        PipeReader::Behaviour reader;
+        const char* why;
+    } rows[] = {
+        {"p.npy", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.mat", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.txt", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.raw", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.npy", PipeReader::StopAfter, "the reader stopped taking data"},
+        {"p.txt", PipeReader::StopAfter, "the reader stopped taking data"},
+        {"p.raw", PipeReader::StopAfter, "the reader stopped taking data"},
+    };
+    std::vector<double> values(128 * 1024);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = double(i) / 7;
+    const qint64 bytes = qint64(values.size() * sizeof(double));
+    placement::SigpipeWatch watch;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + (row.reader == PipeReader::LeaveAfter ? ", the reader leaves"
+                                                                                    : ", the reader stops"));
+        const QString pipe = path(row.name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        MessageLog log;
+        {
+            PipeReader reader(pipe, row.reader, 4096);
+            ASSERT_TRUE(reader.opened());
+            ArrayFile file(pipe, ArrayFile::Float64, {qint64(values.size())});
+            file.setStallLimit(300);
+            ASSERT_GE(file.openWithHeader(), 0) << file.failure().toStdString();
+            reader.start();
+            file.writeData(values.data(), bytes);
+            EXPECT_FALSE(file.finish());
+            EXPECT_FALSE(reader.fired()) << "the save waited for the reader for a minute";
+            EXPECT_TRUE(file.failure().startsWith("cannot write " + pipe + ": ")) << file.failure().toStdString();
+            EXPECT_TRUE(file.failure().contains(row.why)) << file.failure().toStdString();
+        }
+        EXPECT_EQ(placement::SigpipeWatch::delivered(), 0) << "a SIGPIPE reached the process";
+        EXPECT_TRUE(placement::SigpipeWatch::handlerInPlace());
+        EXPECT_FALSE(placement::SigpipeWatch::blockedHere());
+        EXPECT_FALSE(placement::SigpipeWatch::pending());
+
+        const QString reference = path(QStringLiteral("reference.") + QFileInfo(pipe).suffix());
+        ArrayFile inFile(reference, ArrayFile::Float64, {qint64(values.size())});
+        inFile.openWithHeader();
+        inFile.writeData(values.data(), bytes);
+        ASSERT_TRUE(inFile.finish()) << inFile.failure().toStdString();
+        PipeReader reader(pipe, PipeReader::TakeAll);
+        {
+            ArrayFile again(pipe, ArrayFile::Float64, {qint64(values.size())});
+            ASSERT_GE(again.openWithHeader(), 0) << again.failure().toStdString();
+            reader.start();
+            again.writeData(values.data(), bytes);
+            EXPECT_TRUE(again.finish()) << again.failure().toStdString();
+        }
+        EXPECT_TRUE(reader.received() == contents(QFileInfo(reference).fileName()));
+        QFile::remove(pipe);
+        QFile::remove(reference);
+    }
+}
