@@ -124,6 +124,26 @@ int copyAll(int from, int to)
 /* The most one write() is asked to take. */
 constexpr qint64 kMaxPiece = qint64(1) << 30;
 
+/* The process's umask, read without setting it: umask() can only be read
+ * by changing it, which would change it for a file another thread creates
+ * meanwhile. Where the kernel does not say, the most private answer. */
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray& line : lines) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    return 077;
+}
+
 /* Holds SIGPIPE back in this thread while it lives, so that a write to a
  * pipe whose reader has left fails with EPIPE instead of ending the
  * process. The writer is a part of whatever program uses it and runs on
@@ -233,7 +253,7 @@ bool FilePlacement::openReplacing()
     const QByteArray path = encoded(m_target);
     struct stat old;
     if (::stat(path.constData(), &old) != 0)
-        return openTemporary();  // a new name; a missing folder fails there, saying so
+        return openTemporary(nullptr);  // a new name; a missing folder fails there, saying so
     if (S_ISDIR(old.st_mode))
         return refuseWithErrno(QStringLiteral("cannot open"), EISDIR);
     if (!S_ISREG(old.st_mode)) {
@@ -250,10 +270,7 @@ bool FilePlacement::openReplacing()
      * says why (a read-only disk, no permission). */
     if (::access(path.constData(), W_OK) != 0)
         return refuseWithErrno(QStringLiteral("cannot open"), errno);
-    if (!openTemporary())
-        return false;
-    keepMode(old.st_mode);
-    return true;
+    return openTemporary(&old);
 }
 
 bool FilePlacement::openDirect(bool* regular)
@@ -293,7 +310,7 @@ bool FilePlacement::openNew()
     if (::lstat(encoded(m_name).constData(), &st) == 0)
         return refuseTaken();
     m_target = QFileInfo(m_name).absoluteFilePath();
-    return openTemporary();
+    return openTemporary(nullptr);
 }
 
 bool FilePlacement::openBeside()
@@ -305,11 +322,7 @@ bool FilePlacement::openBeside()
         return false;
     if (held && ::access(encoded(m_target).constData(), W_OK) != 0)
         return refuseWithErrno(QStringLiteral("cannot open"), errno);
-    if (!openTemporary())
-        return false;
-    if (held)
-        keepMode(old.st_mode);
-    return true;
+    return openTemporary(held ? &old : nullptr);
 }
 
 bool FilePlacement::besideNameUsable(const QString& doing, struct stat* old, bool* held)
@@ -339,7 +352,7 @@ void FilePlacement::keepMode(mode_t mode)
     ::fchmod(m_descriptor, mode & 07777);
 }
 
-bool FilePlacement::openTemporary()
+bool FilePlacement::openTemporary(const struct stat* replaced)
 {
     const QFileInfo target(m_target);
     const QByteArray folder = encoded(target.absolutePath());
@@ -367,6 +380,13 @@ bool FilePlacement::openTemporary()
             return refuseWithErrno(QStringLiteral("cannot open"), error);
     }
     m_descriptor = fd;
+    /* A replaced file's permissions go to the new one. A new name gets
+     * what the umask leaves, as the unnamed file got at its creation; the
+     * named one, created for its owner only, is given them here. */
+    if (replaced)
+        keepMode(replaced->st_mode);
+    else if (!m_temporary.isEmpty())
+        keepMode(0666 & ~currentUmask());
     return true;
 }
 
@@ -375,13 +395,18 @@ int FilePlacement::openNamedTemporary(QString* path, int* error)
     const QDir folder(QFileInfo(m_target).absolutePath());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = folder.filePath(temporaryName(m_target));
-        const int fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const QByteArray at = encoded(candidate);
+        /* Its owner's alone until it is given its final permissions: a
+         * name in the folder can be opened by anyone the folder lets in,
+         * and a descriptor opened then would read whatever comes. */
+        const int fd = ::open(at.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int failed = fd < 0 ? errno : 0;
         if (fd >= 0) {
             *path = candidate;
             return fd;
         }
-        if (errno != EEXIST) {
-            *error = errno;
+        if (failed != EEXIST) {
+            *error = failed;
             return -1;
         }
     }
@@ -541,7 +566,8 @@ bool FilePlacement::nameTemporary()
     if (!lacksTheCall(error))
         return refuseWithErrno(QStringLiteral("cannot save"), error);
     /* A file system with files without names but no links: the bytes go
-     * to a named file of their own, with the same permissions. */
+     * to a named file of their own, created for its owner alone, which
+     * takes the unnamed file's permissions before it takes the name. */
     QString path;
     const int fd = openNamedTemporary(&path, &error);
     if (fd < 0)

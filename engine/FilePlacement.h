@@ -20,6 +20,10 @@
  * place; a pipe that no program reads is refused at once rather than waited
  * on.
  *
+ * A file written under another name is created readable by its owner only
+ * and takes its final permissions before it takes the name: a private
+ * file's new contents are never readable by others, not even for a moment.
+ *
  * The caller opens, writes through write() and then places the file, or
  * discards it; failure() says in words what failed first.
  */
@@ -100,10 +104,13 @@ private:
     /* Opens a target that is no regular file; false with the failure kept.
      * *regular is set when a regular file is found there after all. */
     bool openDirect(bool* regular);
-    /* The new file's permissions: those of the file it replaces. */
+    /* Gives the file being written its final permissions. */
     void keepMode(mode_t mode);
-    bool openTemporary();
-    /* A fresh name in the target's folder, opened for reading and writing. */
+    /* Opens the file the bytes go to: replaced describes the file it is to
+     * replace, whose permissions it takes; null for a new name. */
+    bool openTemporary(const struct stat* replaced);
+    /* A fresh name in the target's folder, opened for reading and writing,
+     * readable by its owner only. */
     int openNamedTemporary(QString* path, int* error);
     /* write() to a pipe or a device: without waiting, and polling while it
      * takes nothing, up to the stall limit. */
