@@ -166,9 +166,12 @@ int ArrayFile::openWithHeader()
 bool ArrayFile::openOutput()
 {
     if (!m_placement.open()) {
-        fail(m_placement.failure());
+        /* Never a failed open without its reason. */
+        const QString why = m_placement.failure();
+        fail(why.isEmpty() ? QStringLiteral("cannot open %1").arg(m_name) : why);
         return false;
     }
+    m_opened = true;
     return true;
 }
 
@@ -176,7 +179,10 @@ qint64 ArrayFile::writeAll(const char* data, qint64 len)
 {
     if (!isOpen() || !writeHeader())
         return -1;
-    return m_placement.write(data, len);
+    const qint64 n = m_placement.write(data, len);
+    if (n > 0)
+        m_written += n;
+    return n;
 }
 
 bool ArrayFile::writeHeader()
@@ -184,6 +190,8 @@ bool ArrayFile::writeHeader()
     if (m_header.isEmpty())
         return true;
     const qint64 n = m_placement.write(m_header.constData(), m_header.size());
+    if (n > 0)
+        m_written += n;
     const bool whole = n == m_header.size();
     m_header.clear();
     if (whole)
@@ -203,6 +211,7 @@ bool ArrayFile::writeHeaderBytes(const char* data, qint64 len)
     /* Written just ahead of the first data: the open says whether the file
      * opened, and a refusal of bytes shows at a write, the header's too. */
     m_header.append(data, int(len));
+    m_headerBytes += len;
     return true;
 }
 
@@ -339,9 +348,10 @@ qint64 ArrayFile::writeRaw(const char* data, qint64 len)
         qWarning() << "error during write";
         fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
     } else if (written < len) {
+        /* Counted over the whole file, which is what its reader misses. */
         qWarning() << "incomplete write," << written << "/" << len << m_name;
         fail(QStringLiteral("cannot write %1: only %2 of %3 bytes written (%4)")
-                 .arg(m_name).arg(written).arg(len).arg(errorString()));
+                 .arg(m_name).arg(m_written).arg(fileBytes()).arg(errorString()));
     }
     qDebug() << "wrote " << written << " bytes to " << fileName();
     return written;
@@ -413,6 +423,9 @@ bool ArrayFile::finish()
             else
                 qWarning() << "error while closing" << m_name << ":" << qPrintable(m_failure);
         }
+    } else if (!m_opened) {
+        /* Nothing was written: a save that never opened its file is no save. */
+        fail(QStringLiteral("cannot save %1: it was not opened").arg(m_name));
     }
     /* What is left of a save that failed: nothing of it stays. */
     m_placement.discard();

@@ -69,7 +69,8 @@ public:
      * beyond the shape are refused. */
     qint64 writeData(const void* data, qint64 len);
     /* Closes and puts the file in place; false when the file did not get
-     * everything its header declares, and then nothing is left behind. */
+     * everything its header declares, or was never opened, and then nothing
+     * is left behind. */
     bool finish();
     /* Gives the file up: nothing is left behind. */
     void discard();
@@ -116,6 +117,8 @@ private:
     qint64 writeAll(const char* data, qint64 len);
     /* The bytes of array data the shape holds. */
     qint64 arrayBytes() const;
+    /* The bytes of the whole file in the binary forms: header and data. */
+    qint64 fileBytes() const { return m_headerBytes + arrayBytes(); }
     /* False (and the failure kept) when len more bytes would pass the shape. */
     bool fitsShape(qint64 len);
     /* Opens where the bytes go; false (and the failure kept) when it cannot. */
@@ -126,8 +129,11 @@ private:
     int m_dtype;
     QVector<qint64> m_shape;
     FilePlacement m_placement;
-    QByteArray m_header;  /* header bytes not yet written */
-    qint64 m_taken = 0;   /* bytes of array data taken so far */
+    bool m_opened = false;     /* the placement was opened once */
+    QByteArray m_header;       /* header bytes not yet written */
+    qint64 m_headerBytes = 0;  /* bytes of the header */
+    qint64 m_written = 0;      /* bytes that reached the file, header included */
+    qint64 m_taken = 0;        /* bytes of array data taken so far */
     QString m_failure;
 };
 

@@ -260,20 +260,23 @@ bool FilePlacement::openReplacing()
         /* A device or a pipe has no place to put a new file in: what is
          * written goes into it. */
         bool regular = false;
-        if (openDirect(&regular))
+        if (openDirect(&regular, &old))
             return true;
-        if (!regular || ::stat(path.constData(), &old) != 0)
-            return false;
-        /* A regular file took its place meanwhile: it is replaced as one. */
+        if (!regular)
+            return false;  // the failure says why
+        /* A regular file took its place meanwhile: it is replaced as one,
+         * with the permissions of the file that was opened there. */
     }
     /* A file the user may not write is not replaced either; the system
-     * says why (a read-only disk, no permission). */
-    if (::access(path.constData(), W_OK) != 0)
-        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+     * says why (a read-only disk, no permission, the file gone). */
+    if (::access(path.constData(), W_OK) != 0) {
+        const int error = errno;
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
     return openTemporary(&old);
 }
 
-bool FilePlacement::openDirect(bool* regular)
+bool FilePlacement::openDirect(bool* regular, struct stat* found)
 {
     const QByteArray path = encoded(m_target);
     /* Without waiting: a pipe that no program reads would hold the open,
@@ -295,6 +298,7 @@ bool FilePlacement::openDirect(bool* regular)
     if (S_ISREG(st.st_mode)) {
         ::close(fd);
         *regular = true;
+        *found = st;
         return false;
     }
     /* It stays without waiting: write() waits for a slow reader by
@@ -320,8 +324,13 @@ bool FilePlacement::openBeside()
     bool held = false;
     if (!besideNameUsable(QStringLiteral("cannot open"), &old, &held))
         return false;
-    if (held && ::access(encoded(m_target).constData(), W_OK) != 0)
-        return refuseWithErrno(QStringLiteral("cannot open"), errno);
+    if (held) {
+        const QByteArray path = encoded(m_target);
+        if (::access(path.constData(), W_OK) != 0) {
+            const int error = errno;
+            return refuseWithErrno(QStringLiteral("cannot open"), error);
+        }
+    }
     return openTemporary(held ? &old : nullptr);
 }
 
@@ -329,8 +338,11 @@ bool FilePlacement::besideNameUsable(const QString& doing, struct stat* old, boo
 {
     struct stat st;
     *held = false;
-    if (::lstat(encoded(m_target).constData(), &st) != 0)
-        return errno == ENOENT || refuseWithErrno(doing, errno);
+    const QByteArray path = encoded(m_target);
+    if (::lstat(path.constData(), &st) != 0) {
+        const int error = errno;
+        return error == ENOENT || refuseWithErrno(doing, error);
+    }
     if (S_ISLNK(st.st_mode)) {
         return refuse(QStringLiteral("cannot save %1: it is a link; a file saved beside the chosen one is never "
                                      "written through a link")
@@ -500,16 +512,19 @@ bool FilePlacement::place()
     if (m_direct) {
         const int fd = m_descriptor;
         m_descriptor = -1;
-        if (::close(fd) != 0)
-            return refuseWithErrno(QStringLiteral("cannot write"), errno);
+        if (::close(fd) != 0) {
+            const int error = errno;
+            return refuseWithErrno(QStringLiteral("cannot write"), error);
+        }
         return m_failure.isEmpty();
     }
     /* On the disk before it takes the old file's place, so that after a
      * crash one of them is there whole. */
     bool placed = false;
-    if (::fdatasync(m_descriptor) != 0)
-        refuseWithErrno(QStringLiteral("cannot write"), errno);
-    else
+    if (::fdatasync(m_descriptor) != 0) {
+        const int error = errno;
+        refuseWithErrno(QStringLiteral("cannot write"), error);
+    } else
         placed = m_mode == CreateNew ? placeNew() : placeReplacing();
     /* Whatever is left: the temporary name, or all of a failed save. */
     discard();
@@ -522,8 +537,10 @@ bool FilePlacement::closeTemporary(bool keepOpen)
      * a failed write only here; a second descriptor keeps the file at
      * hand where it is still to be linked or copied. */
     int kept = -1;
-    if (keepOpen && (kept = ::fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0)) < 0)
-        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    if (keepOpen && (kept = ::fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0)) < 0) {
+        const int error = errno;
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    }
     const int error = ::close(m_descriptor) == 0 ? 0 : errno;
     m_descriptor = kept;
     return error == 0 || refuseWithErrno(QStringLiteral("cannot write"), error);
@@ -544,8 +561,12 @@ bool FilePlacement::placeReplacing()
         if (!besideNameUsable(QStringLiteral("cannot save"), nullptr, &held))
             return false;
     }
-    if (::rename(encoded(m_temporary).constData(), encoded(m_target).constData()) != 0)
-        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    const QByteArray from = encoded(m_temporary);
+    const QByteArray to = encoded(m_target);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const int error = errno;
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    }
     m_temporary.clear();
     return true;
 }
@@ -557,7 +578,8 @@ bool FilePlacement::nameTemporary()
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         const QString path = folder.filePath(temporaryName(m_target));
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, encoded(path).constData(), AT_SYMLINK_FOLLOW) == 0) {
+        const QByteArray at = encoded(path);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, at.constData(), AT_SYMLINK_FOLLOW) == 0) {
             m_temporary = path;
             return true;
         }
@@ -627,8 +649,10 @@ bool FilePlacement::copyToNewName(int from)
      * other way keeps it from being written through. */
     const QByteArray to = encoded(m_target);
     const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? refuseTaken() : refuseWithErrno(QStringLiteral("cannot save"), errno);
+    if (fd < 0) {
+        const int error = errno;
+        return error == EEXIST ? refuseTaken() : refuseWithErrno(QStringLiteral("cannot save"), error);
+    }
     struct stat mine = {};
     int error = ::fstat(fd, &mine) == 0 ? 0 : errno;
     if (error == 0)

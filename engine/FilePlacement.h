@@ -101,9 +101,10 @@ private:
     bool openReplacing();
     bool openNew();
     bool openBeside();
-    /* Opens a target that is no regular file; false with the failure kept.
-     * *regular is set when a regular file is found there after all. */
-    bool openDirect(bool* regular);
+    /* Opens a target that is no regular file; false with the failure kept,
+     * except when a regular file is found there after all: *regular is then
+     * set, and *found describes that file. */
+    bool openDirect(bool* regular, struct stat* found);
     /* Gives the file being written its final permissions. */
     void keepMode(mode_t mode);
     /* Opens the file the bytes go to: replaced describes the file it is to

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -490,4 +492,45 @@ TEST_F(FilePlacementTest, ASlowReaderThatKeepsTakingIsNotCutOff)
     EXPECT_EQ(written, bytes.size());
     EXPECT_TRUE(reader.received() == bytes);
     EXPECT_FALSE(reader.fired());
+}
+
+/* A name that turns from a pipe into a file and away again while saves
+ * open it: whatever an open meets, a refusal says why. The name changes in
+ * single steps (a rename puts each kind in place at once), as fast as the
+ * system allows, over many opens: the moments between an open's looks are
+ * short. */
+TEST_F(FilePlacementTest, ANameThatChangesWhileItIsOpenedNeverFailsSilently)
+{
+    const QByteArray name = encoded(path("flip.npy"));
+    const QByteArray pipe = encoded(path("flip.pipe"));
+    const QByteArray file = encoded(path("flip.file"));
+    std::atomic<bool> stop{false};
+    std::thread flipper([&] {
+        while (!stop) {
+            ::mkfifo(pipe.constData(), 0600);
+            ::rename(pipe.constData(), name.constData());
+            const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd >= 0)
+                ::close(fd);
+            ::rename(file.constData(), name.constData());
+            ::unlink(name.constData());
+        }
+    });
+    constexpr int kOpens = 30000;
+    int silent = 0;
+    int refused = 0;
+    for (int i = 0; i < kOpens; ++i) {
+        FilePlacement placement(path("flip.npy"), FilePlacement::Replace);
+        if (placement.open()) {
+            placement.discard();
+            continue;
+        }
+        ++refused;
+        if (placement.failure().isEmpty())
+            ++silent;
+    }
+    stop = true;
+    flipper.join();
+    EXPECT_EQ(silent, 0) << silent << " of " << refused << " refused opens said nothing";
+    std::cout << refused << " of " << kOpens << " opens refused" << std::endl;
 }
