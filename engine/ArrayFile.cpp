@@ -100,11 +100,6 @@ ArrayFile::~ArrayFile()
     discard();
 }
 
-QString ArrayFile::errorString() const
-{
-    return m_out ? m_out->errorString() : QString();
-}
-
 void ArrayFile::fail(const QString& what)
 {
     if (m_failure.isEmpty())
@@ -171,39 +166,53 @@ int ArrayFile::openWithHeader()
 bool ArrayFile::openOutput()
 {
     if (!m_placement.open()) {
-        fail(m_placement.failure());
+        /* Never a failed open without its reason. */
+        const QString why = m_placement.failure();
+        fail(why.isEmpty() ? QStringLiteral("cannot open %1").arg(m_name) : why);
         return false;
     }
-    m_out = std::make_unique<QFile>();
-    if (!m_out->open(m_placement.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        fail(QStringLiteral("cannot open %1: %2").arg(m_name, m_out->errorString()));
-        m_placement.discard();
-        return false;
-    }
+    m_opened = true;
     return true;
 }
 
 qint64 ArrayFile::writeAll(const char* data, qint64 len)
 {
-    if (!isOpen())
+    if (!isOpen() || !writeHeader())
         return -1;
-    qint64 done = 0;
-    while (done < len) {
-        const qint64 n = m_out->write(data + done, len - done);
-        if (n <= 0)
-            return done > 0 ? done : -1;
-        done += n;
-    }
-    return done;
+    const qint64 n = m_placement.write(data, len);
+    if (n > 0)
+        m_written += n;
+    return n;
 }
 
-bool ArrayFile::writeHeaderBytes(const char* data, qint64 len)
+bool ArrayFile::writeHeader()
 {
-    if (writeAll(data, len) == len)
+    if (m_header.isEmpty())
+        return true;
+    const qint64 n = m_placement.write(m_header.constData(), m_header.size());
+    if (n > 0)
+        m_written += n;
+    const bool whole = n == m_header.size();
+    m_header.clear();
+    if (whole)
         return true;
     qWarning() << "error during write";
     fail(QStringLiteral("cannot write the header of %1: %2").arg(m_name, errorString()));
     return false;
+}
+
+bool ArrayFile::writeHeaderBytes(const char* data, qint64 len)
+{
+    if (!isOpen()) {
+        qWarning() << "error during write";
+        fail(QStringLiteral("cannot write the header of %1: it is not open").arg(m_name));
+        return false;
+    }
+    /* Written just ahead of the first data: the open says whether the file
+     * opened, and a refusal of bytes shows at a write, the header's too. */
+    m_header.append(data, int(len));
+    m_headerBytes += len;
+    return true;
 }
 
 QByteArray ArrayFile::npyHeader(int dtype, const QVector<qint64>& shape)
@@ -339,9 +348,10 @@ qint64 ArrayFile::writeRaw(const char* data, qint64 len)
         qWarning() << "error during write";
         fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
     } else if (written < len) {
+        /* Counted over the whole file, which is what its reader misses. */
         qWarning() << "incomplete write," << written << "/" << len << m_name;
         fail(QStringLiteral("cannot write %1: only %2 of %3 bytes written (%4)")
-                 .arg(m_name).arg(written).arg(len).arg(errorString()));
+                 .arg(m_name).arg(m_written).arg(fileBytes()).arg(errorString()));
     }
     qDebug() << "wrote " << written << " bytes to " << fileName();
     return written;
@@ -398,16 +408,14 @@ bool ArrayFile::finish()
 {
     if (isOpen()) {
         const qint64 es = valueBytes(m_dtype);
+        /* An array without values is a header alone. */
+        if (!failed())
+            writeHeader();
         if (!failed() && m_taken < arrayBytes()) {
             qWarning() << "short array:" << m_taken << "/" << arrayBytes() << "bytes" << m_name;
             fail(QStringLiteral("cannot save %1: only %2 of %3 values were written")
                      .arg(m_name).arg(m_taken / es).arg(arrayBytes() / es));
         }
-        /* The last bytes may still sit in the device's buffer: a full disk
-         * may show only here. */
-        if (!failed() && !m_out->flush())
-            fail(QStringLiteral("cannot write %1: %2").arg(m_name, errorString()));
-        m_out->close();  // the descriptor stays the placement's
         if (!failed() && !m_placement.place()) {
             fail(m_placement.failure());
             if (nameTaken())
@@ -415,6 +423,9 @@ bool ArrayFile::finish()
             else
                 qWarning() << "error while closing" << m_name << ":" << qPrintable(m_failure);
         }
+    } else if (!m_opened) {
+        /* Nothing was written: a save that never opened its file is no save. */
+        fail(QStringLiteral("cannot save %1: it was not opened").arg(m_name));
     }
     /* What is left of a save that failed: nothing of it stays. */
     m_placement.discard();

@@ -2,11 +2,8 @@
 #define ARRAYFILE_H
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QVector>
-
-#include <memory>
 
 #include "FilePlacement.h"
 
@@ -24,7 +21,10 @@
  * through: a failed or short save leaves no file behind, and an existing
  * file keeps its contents. Only a target that is no regular file (a device
  * such as /dev/null, a pipe with a reader) is written directly, as nothing
- * can be put in its place; a pipe that no program reads is refused.
+ * can be put in its place; a pipe that no program reads is refused, and one
+ * whose reader leaves or stops taking data fails the save as a full disk
+ * does (FilePlacement::write()), with the process and its thread as they
+ * were.
  *
  * Every form is written as it comes, nothing is gathered: a MAT file of more
  * than one column holds the array transposed (one MAT column per row handed
@@ -68,16 +68,20 @@ public:
      * count written (values for byte text, bytes otherwise) or -1. Data
      * beyond the shape are refused. */
     qint64 writeData(const void* data, qint64 len);
-    /* Flushes, closes and puts the file in place; false when the file did
-     * not get everything its header declares, and then nothing is left
-     * behind. */
+    /* Closes and puts the file in place; false when the file did not get
+     * everything its header declares, or was never opened, and then nothing
+     * is left behind. */
     bool finish();
     /* Gives the file up: nothing is left behind. */
     void discard();
 
-    bool isOpen() const { return m_out && m_out->isOpen(); }
+    bool isOpen() const { return m_placement.isOpen(); }
     QString fileName() const { return m_name; }
-    QString errorString() const;
+    /* Why the last write stopped short, in the system's words. */
+    QString errorString() const { return m_placement.writeError(); }
+    /* How long a write to a pipe or a device waits while its reader takes
+     * nothing (FilePlacement::kStallLimitMs unless set). */
+    void setStallLimit(int milliseconds) { m_placement.setStallLimit(milliseconds); }
 
     /* What failed first, in words (empty while nothing has). */
     QString failure() const { return m_failure; }
@@ -102,13 +106,19 @@ private:
     bool refuseShape(bool mat);
     qint64 writeText(const char* data, qint64 len);
     qint64 writeRaw(const char* data, qint64 len);
-    /* Writes a header's bytes; false (and the failure kept) when they did not go. */
+    /* Takes a header's bytes, which go to the file ahead of the first data
+     * (writeHeader()); false (and the failure kept) when the file is not open. */
     bool writeHeaderBytes(const char* data, qint64 len);
+    /* Writes the header bytes taken and not yet written; false (and the
+     * failure kept) when they did not all go. */
+    bool writeHeader();
     /* Writes all len bytes unless the file refuses them: a short write is
      * followed by another, so that the reason of a refusal is known. */
     qint64 writeAll(const char* data, qint64 len);
     /* The bytes of array data the shape holds. */
     qint64 arrayBytes() const;
+    /* The bytes of the whole file in the binary forms: header and data. */
+    qint64 fileBytes() const { return m_headerBytes + arrayBytes(); }
     /* False (and the failure kept) when len more bytes would pass the shape. */
     bool fitsShape(qint64 len);
     /* Opens where the bytes go; false (and the failure kept) when it cannot. */
@@ -119,8 +129,11 @@ private:
     int m_dtype;
     QVector<qint64> m_shape;
     FilePlacement m_placement;
-    std::unique_ptr<QFile> m_out;  /* writes to the placement's descriptor */
-    qint64 m_taken = 0;            /* bytes of array data taken so far */
+    bool m_opened = false;     /* the placement was opened once */
+    QByteArray m_header;       /* header bytes not yet written */
+    qint64 m_headerBytes = 0;  /* bytes of the header */
+    qint64 m_written = 0;      /* bytes that reached the file, header included */
+    qint64 m_taken = 0;        /* bytes of array data taken so far */
     QString m_failure;
 };
 

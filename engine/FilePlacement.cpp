@@ -7,13 +7,18 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -116,6 +121,74 @@ int copyAll(int from, int to)
     return 0;
 }
 
+/* The most one write() is asked to take. */
+constexpr qint64 kMaxPiece = qint64(1) << 30;
+
+/* The process's umask, read without setting it: umask() can only be read
+ * by changing it, which would change it for a file another thread creates
+ * meanwhile. Where the kernel does not say, the most private answer. */
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray& line : lines) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    return 077;
+}
+
+/* Holds SIGPIPE back in this thread while it lives, so that a write to a
+ * pipe whose reader has left fails with EPIPE instead of ending the
+ * process. The writer is a part of whatever program uses it and runs on
+ * any of its threads (the GUI thread, the render thread): it asks nothing
+ * of the program's signal settings and changes none of them. A SIGPIPE the
+ * write raised is taken before the thread's mask goes back; one that was
+ * pending already is left for the program. */
+class SigpipeHeld {
+public:
+    SigpipeHeld()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        m_wasPending = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        m_held = ::pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old) == 0;
+    }
+    ~SigpipeHeld()
+    {
+        if (!m_held)
+            return;
+        const int saved = errno;
+        if (m_raised && !m_wasPending) {
+            const struct timespec now = {0, 0};
+            while (::sigtimedwait(&m_pipe, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+        errno = saved;
+    }
+    SigpipeHeld(const SigpipeHeld&) = delete;
+    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+    /* A write failed with EPIPE: the kernel raised SIGPIPE for it. */
+    void raised() { m_raised = true; }
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_old;
+    bool m_wasPending = false;
+    bool m_held = false;
+    bool m_raised = false;
+};
+
 /* Removes path if it still is the file described by mine, and not what
  * someone put there meanwhile. */
 void removeIfSame(const QByteArray& path, const struct stat& mine)
@@ -180,30 +253,30 @@ bool FilePlacement::openReplacing()
     const QByteArray path = encoded(m_target);
     struct stat old;
     if (::stat(path.constData(), &old) != 0)
-        return openTemporary();  // a new name; a missing folder fails there, saying so
+        return openTemporary(nullptr);  // a new name; a missing folder fails there, saying so
     if (S_ISDIR(old.st_mode))
         return refuseWithErrno(QStringLiteral("cannot open"), EISDIR);
     if (!S_ISREG(old.st_mode)) {
         /* A device or a pipe has no place to put a new file in: what is
          * written goes into it. */
         bool regular = false;
-        if (openDirect(&regular))
+        if (openDirect(&regular, &old))
             return true;
-        if (!regular || ::stat(path.constData(), &old) != 0)
-            return false;
-        /* A regular file took its place meanwhile: it is replaced as one. */
+        if (!regular)
+            return false;  // the failure says why
+        /* A regular file took its place meanwhile: it is replaced as one,
+         * with the permissions of the file that was opened there. */
     }
     /* A file the user may not write is not replaced either; the system
-     * says why (a read-only disk, no permission). */
-    if (::access(path.constData(), W_OK) != 0)
-        return refuseWithErrno(QStringLiteral("cannot open"), errno);
-    if (!openTemporary())
-        return false;
-    keepMode(old.st_mode);
-    return true;
+     * says why (a read-only disk, no permission, the file gone). */
+    if (::access(path.constData(), W_OK) != 0) {
+        const int error = errno;
+        return refuseWithErrno(QStringLiteral("cannot open"), error);
+    }
+    return openTemporary(&old);
 }
 
-bool FilePlacement::openDirect(bool* regular)
+bool FilePlacement::openDirect(bool* regular, struct stat* found)
 {
     const QByteArray path = encoded(m_target);
     /* Without waiting: a pipe that no program reads would hold the open,
@@ -225,15 +298,11 @@ bool FilePlacement::openDirect(bool* regular)
     if (S_ISREG(st.st_mode)) {
         ::close(fd);
         *regular = true;
+        *found = st;
         return false;
     }
-    /* Once open, writes wait for a reader that is slow, as for a disk. */
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return refuseWithErrno(QStringLiteral("cannot open"), error);
-    }
+    /* It stays without waiting: write() waits for a slow reader by
+     * polling, for as long as the reader keeps taking data. */
     m_descriptor = fd;
     m_direct = true;
     return true;
@@ -245,7 +314,7 @@ bool FilePlacement::openNew()
     if (::lstat(encoded(m_name).constData(), &st) == 0)
         return refuseTaken();
     m_target = QFileInfo(m_name).absoluteFilePath();
-    return openTemporary();
+    return openTemporary(nullptr);
 }
 
 bool FilePlacement::openBeside()
@@ -255,21 +324,25 @@ bool FilePlacement::openBeside()
     bool held = false;
     if (!besideNameUsable(QStringLiteral("cannot open"), &old, &held))
         return false;
-    if (held && ::access(encoded(m_target).constData(), W_OK) != 0)
-        return refuseWithErrno(QStringLiteral("cannot open"), errno);
-    if (!openTemporary())
-        return false;
-    if (held)
-        keepMode(old.st_mode);
-    return true;
+    if (held) {
+        const QByteArray path = encoded(m_target);
+        if (::access(path.constData(), W_OK) != 0) {
+            const int error = errno;
+            return refuseWithErrno(QStringLiteral("cannot open"), error);
+        }
+    }
+    return openTemporary(held ? &old : nullptr);
 }
 
 bool FilePlacement::besideNameUsable(const QString& doing, struct stat* old, bool* held)
 {
     struct stat st;
     *held = false;
-    if (::lstat(encoded(m_target).constData(), &st) != 0)
-        return errno == ENOENT || refuseWithErrno(doing, errno);
+    const QByteArray path = encoded(m_target);
+    if (::lstat(path.constData(), &st) != 0) {
+        const int error = errno;
+        return error == ENOENT || refuseWithErrno(doing, error);
+    }
     if (S_ISLNK(st.st_mode)) {
         return refuse(QStringLiteral("cannot save %1: it is a link; a file saved beside the chosen one is never "
                                      "written through a link")
@@ -291,7 +364,7 @@ void FilePlacement::keepMode(mode_t mode)
     ::fchmod(m_descriptor, mode & 07777);
 }
 
-bool FilePlacement::openTemporary()
+bool FilePlacement::openTemporary(const struct stat* replaced)
 {
     const QFileInfo target(m_target);
     const QByteArray folder = encoded(target.absolutePath());
@@ -319,6 +392,13 @@ bool FilePlacement::openTemporary()
             return refuseWithErrno(QStringLiteral("cannot open"), error);
     }
     m_descriptor = fd;
+    /* A replaced file's permissions go to the new one. A new name gets
+     * what the umask leaves, as the unnamed file got at its creation; the
+     * named one, created for its owner only, is given them here. */
+    if (replaced)
+        keepMode(replaced->st_mode);
+    else if (!m_temporary.isEmpty())
+        keepMode(0666 & ~currentUmask());
     return true;
 }
 
@@ -327,18 +407,99 @@ int FilePlacement::openNamedTemporary(QString* path, int* error)
     const QDir folder(QFileInfo(m_target).absolutePath());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = folder.filePath(temporaryName(m_target));
-        const int fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const QByteArray at = encoded(candidate);
+        /* Its owner's alone until it is given its final permissions: a
+         * name in the folder can be opened by anyone the folder lets in,
+         * and a descriptor opened then would read whatever comes. */
+        const int fd = ::open(at.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int failed = fd < 0 ? errno : 0;
         if (fd >= 0) {
             *path = candidate;
             return fd;
         }
-        if (errno != EEXIST) {
-            *error = errno;
+        if (failed != EEXIST) {
+            *error = failed;
             return -1;
         }
     }
     *error = EEXIST;
     return -1;
+}
+
+qint64 FilePlacement::write(const char* data, qint64 len)
+{
+    m_writeError.clear();
+    if (!isOpen()) {
+        m_writeError = systemReason(EBADF);
+        return -1;
+    }
+    if (len <= 0)
+        return 0;
+    if (m_direct)
+        return writeDirect(data, len);
+    qint64 done = 0;
+    int error = 0;
+    while (done < len) {
+        const ssize_t n = ::write(m_descriptor, data + done, size_t(std::min(len - done, kMaxPiece)));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        error = n < 0 ? errno : EIO;
+        if (error != EINTR)
+            break;
+        error = 0;
+    }
+    if (error != 0)
+        m_writeError = systemReason(error);
+    return done > 0 || error == 0 ? done : -1;
+}
+
+qint64 FilePlacement::writeDirect(const char* data, qint64 len)
+{
+    using Clock = std::chrono::steady_clock;
+    SigpipeHeld held;
+    const auto limit = std::chrono::milliseconds(m_stallLimitMs);
+    auto lastTaken = Clock::now();
+    qint64 done = 0;
+    int error = 0;
+    bool stalled = false;
+    while (done < len) {
+        const ssize_t n = ::write(m_descriptor, data + done, size_t(std::min(len - done, kMaxPiece)));
+        if (n > 0) {
+            done += n;
+            lastTaken = Clock::now();
+            continue;
+        }
+        const int why = n < 0 ? errno : EAGAIN;
+        if (why == EINTR)
+            continue;
+        if (why != EAGAIN && why != EWOULDBLOCK) {
+            error = why;
+            break;
+        }
+        /* Full: wait for the reader to take some, but not for a reader
+         * that has stopped taking anything. */
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - (Clock::now() - lastTaken));
+        if (left.count() <= 0) {
+            stalled = true;
+            break;
+        }
+        pollfd ready = {m_descriptor, POLLOUT, 0};
+        if (::poll(&ready, 1, int(left.count())) < 0 && errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    if (error == EPIPE)
+        held.raised();
+    if (stalled) {
+        m_writeError = QStringLiteral("the reader stopped taking data: nothing was taken for %1 s")
+                           .arg(QString::number(m_stallLimitMs / 1000.0));
+    } else if (error != 0) {
+        m_writeError = systemReason(error);
+    }
+    return done > 0 || m_writeError.isEmpty() ? done : -1;
 }
 
 bool FilePlacement::place()
@@ -351,16 +512,19 @@ bool FilePlacement::place()
     if (m_direct) {
         const int fd = m_descriptor;
         m_descriptor = -1;
-        if (::close(fd) != 0)
-            return refuseWithErrno(QStringLiteral("cannot write"), errno);
+        if (::close(fd) != 0) {
+            const int error = errno;
+            return refuseWithErrno(QStringLiteral("cannot write"), error);
+        }
         return m_failure.isEmpty();
     }
     /* On the disk before it takes the old file's place, so that after a
      * crash one of them is there whole. */
     bool placed = false;
-    if (::fdatasync(m_descriptor) != 0)
-        refuseWithErrno(QStringLiteral("cannot write"), errno);
-    else
+    if (::fdatasync(m_descriptor) != 0) {
+        const int error = errno;
+        refuseWithErrno(QStringLiteral("cannot write"), error);
+    } else
         placed = m_mode == CreateNew ? placeNew() : placeReplacing();
     /* Whatever is left: the temporary name, or all of a failed save. */
     discard();
@@ -373,8 +537,10 @@ bool FilePlacement::closeTemporary(bool keepOpen)
      * a failed write only here; a second descriptor keeps the file at
      * hand where it is still to be linked or copied. */
     int kept = -1;
-    if (keepOpen && (kept = ::fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0)) < 0)
-        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    if (keepOpen && (kept = ::fcntl(m_descriptor, F_DUPFD_CLOEXEC, 0)) < 0) {
+        const int error = errno;
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    }
     const int error = ::close(m_descriptor) == 0 ? 0 : errno;
     m_descriptor = kept;
     return error == 0 || refuseWithErrno(QStringLiteral("cannot write"), error);
@@ -395,8 +561,12 @@ bool FilePlacement::placeReplacing()
         if (!besideNameUsable(QStringLiteral("cannot save"), nullptr, &held))
             return false;
     }
-    if (::rename(encoded(m_temporary).constData(), encoded(m_target).constData()) != 0)
-        return refuseWithErrno(QStringLiteral("cannot save"), errno);
+    const QByteArray from = encoded(m_temporary);
+    const QByteArray to = encoded(m_target);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const int error = errno;
+        return refuseWithErrno(QStringLiteral("cannot save"), error);
+    }
     m_temporary.clear();
     return true;
 }
@@ -408,7 +578,8 @@ bool FilePlacement::nameTemporary()
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         const QString path = folder.filePath(temporaryName(m_target));
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, encoded(path).constData(), AT_SYMLINK_FOLLOW) == 0) {
+        const QByteArray at = encoded(path);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, at.constData(), AT_SYMLINK_FOLLOW) == 0) {
             m_temporary = path;
             return true;
         }
@@ -417,7 +588,8 @@ bool FilePlacement::nameTemporary()
     if (!lacksTheCall(error))
         return refuseWithErrno(QStringLiteral("cannot save"), error);
     /* A file system with files without names but no links: the bytes go
-     * to a named file of their own, with the same permissions. */
+     * to a named file of their own, created for its owner alone, which
+     * takes the unnamed file's permissions before it takes the name. */
     QString path;
     const int fd = openNamedTemporary(&path, &error);
     if (fd < 0)
@@ -477,8 +649,10 @@ bool FilePlacement::copyToNewName(int from)
      * other way keeps it from being written through. */
     const QByteArray to = encoded(m_target);
     const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? refuseTaken() : refuseWithErrno(QStringLiteral("cannot save"), errno);
+    if (fd < 0) {
+        const int error = errno;
+        return error == EEXIST ? refuseTaken() : refuseWithErrno(QStringLiteral("cannot save"), error);
+    }
     struct stat mine = {};
     int error = ::fstat(fd, &mine) == 0 ? 0 : errno;
     if (error == 0)

@@ -20,8 +20,12 @@
  * place; a pipe that no program reads is refused at once rather than waited
  * on.
  *
- * The caller opens, writes through descriptor() and then places the file,
- * or discards it; failure() says in words what failed first.
+ * A file written under another name is created readable by its owner only
+ * and takes its final permissions before it takes the name: a private
+ * file's new contents are never readable by others, not even for a moment.
+ *
+ * The caller opens, writes through write() and then places the file, or
+ * discards it; failure() says in words what failed first.
  */
 class FilePlacement {
 public:
@@ -52,8 +56,26 @@ public:
     /* Opens the file the bytes go to; false, with failure() and maybe
      * nameTaken(), when the name is refused or nothing can be opened. */
     bool open();
-    /* Where to write while open; -1 otherwise. */
+    /* The open file's descriptor; -1 otherwise. A pipe's or a device's
+     * does not wait when it is full: write through write(). */
     int descriptor() const { return m_descriptor; }
+    /* Writes len bytes: gives the count that went (all of them, or those
+     * that went before the file refused more) or -1 when none went and the
+     * file refused them; writeError() then says why. A pipe whose reader
+     * has left refuses the bytes with "Broken pipe" rather than ending the
+     * process (SIGPIPE is held back in the writing thread for the write,
+     * whatever the process does with it otherwise); a pipe or a device that
+     * takes no byte for stallLimit() refuses them too, so that a reader
+     * that stopped reading never holds the writing thread for long. */
+    qint64 write(const char* data, qint64 len);
+    /* Why the last write() stopped short, in words; empty after one that
+     * wrote everything. */
+    QString writeError() const { return m_writeError; }
+    /* How long, in milliseconds, a write to a pipe or a device waits while
+     * nothing is taken before it gives up. */
+    static constexpr int kStallLimitMs = 10000;
+    int stallLimit() const { return m_stallLimitMs; }
+    void setStallLimit(int milliseconds) { m_stallLimitMs = milliseconds; }
     bool isOpen() const { return m_descriptor >= 0; }
     /* The target itself is written (a device, a pipe). */
     bool isDirect() const { return m_direct; }
@@ -79,14 +101,21 @@ private:
     bool openReplacing();
     bool openNew();
     bool openBeside();
-    /* Opens a target that is no regular file; false with the failure kept.
-     * *regular is set when a regular file is found there after all. */
-    bool openDirect(bool* regular);
-    /* The new file's permissions: those of the file it replaces. */
+    /* Opens a target that is no regular file; false with the failure kept,
+     * except when a regular file is found there after all: *regular is then
+     * set, and *found describes that file. */
+    bool openDirect(bool* regular, struct stat* found);
+    /* Gives the file being written its final permissions. */
     void keepMode(mode_t mode);
-    bool openTemporary();
-    /* A fresh name in the target's folder, opened for reading and writing. */
+    /* Opens the file the bytes go to: replaced describes the file it is to
+     * replace, whose permissions it takes; null for a new name. */
+    bool openTemporary(const struct stat* replaced);
+    /* A fresh name in the target's folder, opened for reading and writing,
+     * readable by its owner only. */
     int openNamedTemporary(QString* path, int* error);
+    /* write() to a pipe or a device: without waiting, and polling while it
+     * takes nothing, up to the stall limit. */
+    qint64 writeDirect(const char* data, qint64 len);
     /* ReplaceFile: false, with the failure kept, unless the name is free or
      * holds a regular file (*held, which old then describes). */
     bool besideNameUsable(const QString& doing, struct stat* old, bool* held);
@@ -115,7 +144,9 @@ private:
     int m_descriptor = -1;
     bool m_direct = false;
     bool m_nameTaken = false;
+    int m_stallLimitMs = kStallLimitMs;
     QString m_failure;
+    QString m_writeError;
 };
 
 #endif // FILEPLACEMENT_H

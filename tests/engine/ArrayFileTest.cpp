@@ -811,3 +811,144 @@ TEST_F(ArrayFileTest, ACompanionFileReplacesOnlyARegularFile)
         ::rmdir(QFile::encodeName(path("a_sync.npy")).constData());
     }
 }
+
+/* A save into a pipe whose reader leaves, or holds it open and stops
+ * reading, fails in every form, naming the file and saying why, with the
+ * process as it was; the next save into the pipe, read whole, holds what
+ * the same save puts in a file. */
+TEST_F(ArrayFileTest, ASaveIntoAPipeWhoseReaderGoesFailsAndTheNextSaveWorks)
+{
+    using placement::PipeReader;
+    const struct {
+        const char* name;
+        PipeReader::Behaviour reader;
+        const char* why;
+    } rows[] = {
+        {"p.npy", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.mat", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.txt", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.raw", PipeReader::LeaveAfter, "Broken pipe"},
+        {"p.npy", PipeReader::StopAfter, "the reader stopped taking data"},
+        {"p.txt", PipeReader::StopAfter, "the reader stopped taking data"},
+        {"p.raw", PipeReader::StopAfter, "the reader stopped taking data"},
+    };
+    std::vector<double> values(128 * 1024);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = double(i) / 7;
+    const qint64 bytes = qint64(values.size() * sizeof(double));
+    placement::SigpipeWatch watch;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + (row.reader == PipeReader::LeaveAfter ? ", the reader leaves"
+                                                                                    : ", the reader stops"));
+        const QString pipe = path(row.name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        MessageLog log;
+        {
+            PipeReader reader(pipe, row.reader, 4096);
+            ASSERT_TRUE(reader.opened());
+            ArrayFile file(pipe, ArrayFile::Float64, {qint64(values.size())});
+            file.setStallLimit(300);
+            ASSERT_GE(file.openWithHeader(), 0) << file.failure().toStdString();
+            reader.start();
+            file.writeData(values.data(), bytes);
+            EXPECT_FALSE(file.finish());
+            EXPECT_FALSE(reader.fired()) << "the save waited for the reader for a minute";
+            EXPECT_TRUE(file.failure().startsWith("cannot write " + pipe + ": ")) << file.failure().toStdString();
+            EXPECT_TRUE(file.failure().contains(row.why)) << file.failure().toStdString();
+        }
+        EXPECT_EQ(placement::SigpipeWatch::delivered(), 0) << "a SIGPIPE reached the process";
+        EXPECT_TRUE(placement::SigpipeWatch::handlerInPlace());
+        EXPECT_FALSE(placement::SigpipeWatch::blockedHere());
+        EXPECT_FALSE(placement::SigpipeWatch::pending());
+
+        const QString reference = path(QStringLiteral("reference.") + QFileInfo(pipe).suffix());
+        ArrayFile inFile(reference, ArrayFile::Float64, {qint64(values.size())});
+        inFile.openWithHeader();
+        inFile.writeData(values.data(), bytes);
+        ASSERT_TRUE(inFile.finish()) << inFile.failure().toStdString();
+        PipeReader reader(pipe, PipeReader::TakeAll);
+        {
+            ArrayFile again(pipe, ArrayFile::Float64, {qint64(values.size())});
+            ASSERT_GE(again.openWithHeader(), 0) << again.failure().toStdString();
+            reader.start();
+            again.writeData(values.data(), bytes);
+            EXPECT_TRUE(again.finish()) << again.failure().toStdString();
+        }
+        EXPECT_TRUE(reader.received() == contents(QFileInfo(reference).fileName()));
+        QFile::remove(pipe);
+        QFile::remove(reference);
+    }
+}
+
+/* A save whose file never opened is no save: finish() says so, with the
+ * reason, however the file came not to be opened. */
+TEST_F(ArrayFileTest, ASaveThatNeverOpenedIsNoSave)
+{
+    enum Before { NoOpen, OpenRefused, OpenRefusedThenDiscard, NoOpenThenDiscard };
+    const struct {
+        const char* name;
+        QVector<qint64> shape;
+        Before before;
+        const char* why;
+    } rows[] = {
+        {"a.npy", {4}, NoOpen, "it was not opened"},
+        {"a.raw", {4}, NoOpenThenDiscard, "it was not opened"},
+        {"gone/a.npy", {4}, OpenRefused, "No such file or directory"},
+        {"gone/a.txt", {4}, OpenRefusedThenDiscard, "No such file or directory"},
+        {"a.mat", {4, -1}, OpenRefused, "a dimension is negative"},
+    };
+    const double values[4] = {1, 2, 3, 4};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + ", case " + std::to_string(row.before));
+        MessageLog log;
+        ArrayFile file(path(row.name), ArrayFile::Float64, row.shape);
+        if (row.before == OpenRefused || row.before == OpenRefusedThenDiscard) {
+            EXPECT_EQ(file.openWithHeader(), -1);
+            EXPECT_EQ(file.writeData(values, sizeof values), -1);
+        }
+        if (row.before == NoOpenThenDiscard || row.before == OpenRefusedThenDiscard)
+            file.discard();
+        EXPECT_FALSE(file.finish());
+        EXPECT_TRUE(file.failure().contains(path(row.name))) << file.failure().toStdString();
+        EXPECT_TRUE(file.failure().contains(row.why)) << file.failure().toStdString();
+        EXPECT_FALSE(QFile::exists(path(row.name)));
+    }
+}
+
+/* A write the disk takes only in part says how much of the whole file went:
+ * its bytes, header included, against all the file was to hold, not those
+ * of the piece being written. */
+TEST_F(ArrayFileTest, AShortWriteCountsTheWholeFile)
+{
+    const struct {
+        const char* name;
+        qint64 header;
+    } rows[] = {
+        {"a.npy", 80},
+        {"a.mat", 192},
+        {"a.raw", 0},
+    };
+    std::vector<double> values(128 * 1024, 0.25);
+    const qint64 half = qint64(values.size() / 2 * sizeof(double));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SmallDisk disk(256 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << qPrintable(disk.why());
+        MessageLog log;
+        ArrayFile file(disk.filePath(row.name), ArrayFile::Float64, {qint64(values.size())});
+        ASSERT_GE(file.openWithHeader(), 0);
+        /* The first half fits in part, the second not at all. */
+        const qint64 first = file.writeData(values.data(), half);
+        EXPECT_GT(first, 0);
+        EXPECT_LT(first, half);
+        file.writeData(values.data() + values.size() / 2, half);
+        EXPECT_FALSE(file.finish());
+        const QString expected = QStringLiteral("cannot write %1: only %2 of %3 bytes written (No space left on device)")
+                                     .arg(disk.filePath(row.name))
+                                     .arg(row.header + first)
+                                     .arg(row.header + 2 * half);
+        EXPECT_EQ(file.failure(), expected);
+        EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(", ").toStdString();
+    }
+}

@@ -4,9 +4,13 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -295,7 +299,7 @@ TEST_F(FilePlacementTest, APipeThatAProgramReadsGetsEveryByte)
             while ((n = ::read(reader, buffer, sizeof buffer)) > 0)
                 received.append(buffer, int(n));
         });
-        const bool written = writeAll(file.descriptor(), bytes);
+        const bool written = file.write(bytes.constData(), bytes.size()) == bytes.size();
         const bool placed = file.place();
         reading.join();
         ::close(reader);
@@ -368,4 +372,165 @@ TEST_F(FilePlacementTest, AGivenUpSaveLeavesNothing)
             }
         }
     }
+}
+
+/* A pipe whose reader leaves, having taken nothing, a little or much,
+ * refuses the rest with "Broken pipe": the write says so and the process
+ * goes on, whatever the caller's thread does with SIGPIPE. The writer
+ * leaves the handler, the thread's mask and a SIGPIPE pending before it as
+ * they were, and takes the one its own write raised. */
+TEST_F(FilePlacementTest, APipeWhoseReaderLeavesFailsTheWriteNotTheProcess)
+{
+    enum Caller { Unblocked, Blocked, BlockedWithOnePending };
+    const struct {
+        qint64 taken;
+        Caller caller;
+    } rows[] = {
+        {0, Unblocked},    {4096, Unblocked},    {200000, Unblocked},
+        {4096, Blocked},   {200000, Blocked},    {4096, BlockedWithOnePending},
+    };
+    const char* const callers[] = {"unblocked", "blocked", "blocked with one pending"};
+    const QByteArray bytes = pattern(1 << 20);
+    SigpipeWatch watch;
+    for (const auto& row : rows) {
+        SCOPED_TRACE("the reader takes " + std::to_string(row.taken) + " bytes; SIGPIPE "
+                     + callers[row.caller] + " in the writing thread");
+        ASSERT_TRUE(plant(Planted::Pipe, path("p.npy"), m_outside.path()));
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        if (row.caller != Unblocked) {
+            ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &pipe, nullptr), 0);
+        }
+        if (row.caller == BlockedWithOnePending) {
+            ASSERT_EQ(::pthread_kill(::pthread_self(), SIGPIPE), 0);
+        }
+        const bool pendingBefore = SigpipeWatch::pending();
+        qint64 written = 0;
+        QString why;
+        {
+            PipeReader reader(path("p.npy"), PipeReader::LeaveAfter, row.taken);
+            ASSERT_TRUE(reader.opened());
+            FilePlacement file(path("p.npy"), FilePlacement::Replace);
+            ASSERT_TRUE(file.open()) << file.failure().toStdString();
+            reader.start();
+            written = file.write(bytes.constData(), bytes.size());
+            why = file.writeError();
+            EXPECT_FALSE(reader.fired());
+        }
+        EXPECT_LT(written, bytes.size());
+        EXPECT_EQ(why, QStringLiteral("Broken pipe"));
+        EXPECT_EQ(SigpipeWatch::delivered(), 0) << "a SIGPIPE reached the process";
+        EXPECT_TRUE(SigpipeWatch::handlerInPlace());
+        EXPECT_EQ(SigpipeWatch::blockedHere(), row.caller != Unblocked);
+        EXPECT_EQ(SigpipeWatch::pending(), pendingBefore);
+        if (row.caller == BlockedWithOnePending) {
+            const struct timespec now = {0, 0};
+            EXPECT_EQ(::sigtimedwait(&pipe, nullptr, &now), SIGPIPE);
+        }
+        ::pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
+        EXPECT_EQ(SigpipeWatch::delivered(), 0) << "a SIGPIPE was left pending";
+        QFile::remove(path("p.npy"));
+    }
+}
+
+/* A reader that holds the pipe open but takes nothing, from the start or
+ * after a while, has the write give up once nothing was taken for the
+ * stall limit, saying why; what went before stays counted. */
+TEST_F(FilePlacementTest, AReaderThatStopsTakingDataFailsTheWrite)
+{
+    const struct {
+        Planted planted;
+        qint64 taken;
+    } rows[] = {
+        {Planted::Pipe, 0},
+        {Planted::Pipe, 300000},
+        {Planted::LinkToPipe, 0},
+    };
+    const QByteArray bytes = pattern(1 << 20);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(nameOf(row.planted)) + " whose reader stops after " + std::to_string(row.taken)
+                     + " bytes");
+        ASSERT_TRUE(plant(row.planted, path("s.raw"), m_outside.path()));
+        PipeReader reader(path("s.raw"), PipeReader::StopAfter, row.taken);
+        ASSERT_TRUE(reader.opened());
+        FilePlacement file(path("s.raw"), FilePlacement::Replace);
+        file.setStallLimit(300);
+        ASSERT_TRUE(file.open()) << file.failure().toStdString();
+        reader.start();
+        const qint64 written = file.write(bytes.constData(), bytes.size());
+        EXPECT_FALSE(reader.fired()) << "the write waited for the reader for a minute";
+        EXPECT_GE(written, row.taken);
+        EXPECT_LT(written, bytes.size());
+        EXPECT_EQ(file.writeError(), QStringLiteral("the reader stopped taking data: nothing was taken for 0.3 s"));
+        reader.release();
+        EXPECT_TRUE(file.place());
+        QFile::remove(path("s.raw"));
+    }
+}
+
+/* A reader that takes the bytes slowly, but keeps taking them, gets every
+ * one, even when the whole write lasts far longer than the stall limit. */
+TEST_F(FilePlacementTest, ASlowReaderThatKeepsTakingIsNotCutOff)
+{
+    ASSERT_TRUE(plant(Planted::Pipe, path("slow.raw"), m_outside.path()));
+    /* 512 KiB at 4 KiB per 40 ms: some five seconds, each pause far
+     * below the two-second limit. */
+    const QByteArray bytes = pattern(512 * 1024);
+    PipeReader reader(path("slow.raw"), PipeReader::TakeSlowly, 4096, std::chrono::milliseconds(40));
+    ASSERT_TRUE(reader.opened());
+    qint64 written = 0;
+    {
+        FilePlacement file(path("slow.raw"), FilePlacement::Replace);
+        file.setStallLimit(2000);
+        ASSERT_TRUE(file.open()) << file.failure().toStdString();
+        reader.start();
+        written = file.write(bytes.constData(), bytes.size());
+        EXPECT_TRUE(file.writeError().isEmpty()) << file.writeError().toStdString();
+        EXPECT_TRUE(file.place()) << file.failure().toStdString();
+    }
+    EXPECT_EQ(written, bytes.size());
+    EXPECT_TRUE(reader.received() == bytes);
+    EXPECT_FALSE(reader.fired());
+}
+
+/* A name that turns from a pipe into a file and away again while saves
+ * open it: whatever an open meets, a refusal says why. The name changes in
+ * single steps (a rename puts each kind in place at once), as fast as the
+ * system allows, over many opens: the moments between an open's looks are
+ * short. */
+TEST_F(FilePlacementTest, ANameThatChangesWhileItIsOpenedNeverFailsSilently)
+{
+    const QByteArray name = encoded(path("flip.npy"));
+    const QByteArray pipe = encoded(path("flip.pipe"));
+    const QByteArray file = encoded(path("flip.file"));
+    std::atomic<bool> stop{false};
+    std::thread flipper([&] {
+        while (!stop) {
+            ::mkfifo(pipe.constData(), 0600);
+            ::rename(pipe.constData(), name.constData());
+            const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd >= 0)
+                ::close(fd);
+            ::rename(file.constData(), name.constData());
+            ::unlink(name.constData());
+        }
+    });
+    constexpr int kOpens = 30000;
+    int silent = 0;
+    int refused = 0;
+    for (int i = 0; i < kOpens; ++i) {
+        FilePlacement placement(path("flip.npy"), FilePlacement::Replace);
+        if (placement.open()) {
+            placement.discard();
+            continue;
+        }
+        ++refused;
+        if (placement.failure().isEmpty())
+            ++silent;
+    }
+    stop = true;
+    flipper.join();
+    EXPECT_EQ(silent, 0) << silent << " of " << refused << " refused opens said nothing";
+    std::cout << refused << " of " << kOpens << " opens refused" << std::endl;
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "FilePlacement.h"
 #include "PlacementFolders.h"
@@ -142,4 +144,78 @@ TEST_F(WithoutLinks, ACopyTheDiskCannotTakeLeavesNothing)
     EXPECT_TRUE(file.failure().contains("No space left on device")) << file.failure().toStdString();
     EXPECT_TRUE(file.failure().contains(disk.filePath("big.npy"))) << file.failure().toStdString();
     EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(", ").toStdString();
+}
+
+namespace {
+
+/* What the preload library noted since it was last asked: created files
+ * and renames, as "created MODE PATH" and "renamed MODE FROM TO". */
+QStringList preloadNotes()
+{
+    using Notes = size_t (*)(char*, size_t);
+    const auto notes = reinterpret_cast<Notes>(::dlsym(RTLD_DEFAULT, "tessivane_preload_notes"));
+    if (!notes)
+        return {QStringLiteral("no notes")};
+    std::vector<char> text(1 << 16);
+    const size_t n = notes(text.data(), text.size());
+    return QString::fromLocal8Bit(text.data(), int(n)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+/* Where the file system makes a save write under a name of its own first,
+ * that name is born readable by its owner only and has the permissions
+ * the file is to have before it takes the file's name: a private file's
+ * new contents are never open to others, not even for a moment. */
+TEST_F(WithoutLinks, ATemporaryIsPrivateUntilItHasItsFinalMode)
+{
+    const struct {
+        FilePlacement::Mode mode;
+        mode_t old;  // 0: a new name
+        mode_t umask;
+        mode_t expected;
+    } rows[] = {
+        {FilePlacement::Replace, 0600, 022, 0600},     {FilePlacement::Replace, 0640, 022, 0640},
+        {FilePlacement::ReplaceFile, 0600, 022, 0600}, {FilePlacement::ReplaceFile, 0600, 0, 0600},
+        {FilePlacement::Replace, 0, 022, 0644},        {FilePlacement::Replace, 0, 077, 0600},
+        {FilePlacement::CreateNew, 0, 022, 0644},      {FilePlacement::CreateNew, 0, 027, 0640},
+    };
+    ASSERT_NE(::dlsym(RTLD_DEFAULT, "tessivane_preload_notes"), nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(modeName(row.mode)) + ", old mode 0" + QString::number(row.old, 8).toStdString()
+                     + ", umask 0" + QString::number(row.umask, 8).toStdString());
+        if (row.old) {
+            ASSERT_TRUE(writeFile(path("m.npy"), "old"));
+            ASSERT_EQ(::chmod(encoded(path("m.npy")).constData(), row.old), 0);
+        }
+        preloadNotes();
+        {
+            Umask umask(row.umask);
+            FilePlacement file(path("m.npy"), row.mode);
+            ASSERT_TRUE(file.open()) << file.failure().toStdString();
+            ASSERT_TRUE(writeAll(file.descriptor(), pattern(1000)));
+            EXPECT_TRUE(file.place()) << file.failure().toStdString();
+        }
+        const QString octal = QString::number(row.expected, 8);
+        int placings = 0;
+        for (const QString& line : preloadNotes()) {
+            const QStringList words = line.split(QLatin1Char(' '));
+            if (words.size() < 3 || !words[2].startsWith(m_dir.path()))
+                continue;
+            const mode_t mode = mode_t(words[1].toUInt(nullptr, 8));
+            if (words[0] == QLatin1String("renamed") && words.value(3) == path("m.npy")) {
+                ++placings;
+                EXPECT_EQ(words[1], octal) << "took the name without its final mode: " << line.toStdString();
+            } else if (words[0] == QLatin1String("created") && words[2] == path("m.npy")) {
+                ++placings;
+                EXPECT_EQ(words[1], octal) << line.toStdString();
+            } else if (words[0] == QLatin1String("created")) {
+                EXPECT_EQ(mode & 077, mode_t(0)) << "born readable by others: " << line.toStdString();
+            }
+        }
+        EXPECT_EQ(placings, 1);
+        EXPECT_EQ(QString::number(modeOf(path("m.npy")), 8), octal);
+        EXPECT_EQ(folder().size(), 1) << joined(folder());
+        QFile::remove(path("m.npy"));
+    }
 }

@@ -8,15 +8,65 @@
  * copy_file_range() fails with EXDEV too, as it does between some of them;
  * with TESSIVANE_KEEP_O_TMPFILE set, files without names are left to the
  * file system, so that only their links are refused.
+ *
+ * It also notes who could have read what while it ran: the permissions each
+ * file created by name (O_CREAT) was born with, and those each file had
+ * when rename() gave it a new name. A test reads the notes through
+ * tessivane_preload_notes() (found with dlsym), one line per event:
+ * "created <octal mode> <path>" and "renamed <octal mode> <from> <to>".
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+static pthread_mutex_t notesLock = PTHREAD_MUTEX_INITIALIZER;
+static char notes[1 << 16];
+static size_t notesUsed;
+
+static void note(const char* what, mode_t mode, const char* path, const char* to)
+{
+    char line[2 * 4096 + 64];
+    const int n = snprintf(line, sizeof line, "%s %o %s%s%s\n", what, (unsigned)(mode & 07777), path, to ? " " : "",
+                           to ? to : "");
+    if (n <= 0 || (size_t)n >= sizeof line)
+        return;
+    pthread_mutex_lock(&notesLock);
+    if (notesUsed + (size_t)n < sizeof notes) {
+        memcpy(notes + notesUsed, line, (size_t)n);
+        notesUsed += (size_t)n;
+        notes[notesUsed] = 0;
+    }
+    pthread_mutex_unlock(&notesLock);
+}
+
+/* The notes so far, which it then forgets. */
+size_t tessivane_preload_notes(char* out, size_t size)
+{
+    pthread_mutex_lock(&notesLock);
+    size_t n = notesUsed < size ? notesUsed : size;
+    memcpy(out, notes, n);
+    notesUsed = 0;
+    notes[0] = 0;
+    pthread_mutex_unlock(&notesLock);
+    return n;
+}
+
+/* A file created by name: the permissions it got, umask applied. */
+static void noteCreated(int fd, int flags, const char* path)
+{
+    struct stat st;
+    if (fd >= 0 && (flags & O_CREAT) && (flags & __O_TMPFILE) != __O_TMPFILE && fstat(fd, &st) == 0)
+        note("created", st.st_mode, path, NULL);
+}
 
 static int refusesTmpfile(int flags)
 {
@@ -43,7 +93,11 @@ typedef int (*OpenatFn)(int, const char*, int, ...);
         static OpenFn real;                                                                                    \
         if (!real)                                                                                             \
             real = (OpenFn)dlsym(RTLD_NEXT, #name);                                                            \
-        return real(path, flags, mode);                                                                        \
+        const int fd = real(path, flags, mode);                                                                \
+        const int saved = errno;                                                                               \
+        noteCreated(fd, flags, path);                                                                          \
+        errno = saved;                                                                                         \
+        return fd;                                                                                             \
     }
 
 #define FORWARD_OPENAT(name)                                                                                      \
@@ -63,7 +117,11 @@ typedef int (*OpenatFn)(int, const char*, int, ...);
         static OpenatFn real;                                                                                  \
         if (!real)                                                                                             \
             real = (OpenatFn)dlsym(RTLD_NEXT, #name);                                                          \
-        return real(dir, path, flags, mode);                                                                   \
+        const int fd = real(dir, path, flags, mode);                                                           \
+        const int saved = errno;                                                                               \
+        noteCreated(fd, flags, path);                                                                          \
+        errno = saved;                                                                                         \
+        return fd;                                                                                             \
     }
 
 FORWARD_OPEN(open)
@@ -80,6 +138,19 @@ int renameat2(int olddir, const char* oldpath, int newdir, const char* newpath, 
     (void)flags;
     errno = EINVAL;
     return -1;
+}
+
+typedef int (*RenameFn)(const char*, const char*);
+
+int rename(const char* oldpath, const char* newpath)
+{
+    struct stat st;
+    if (lstat(oldpath, &st) == 0)
+        note("renamed", st.st_mode, oldpath, newpath);
+    static RenameFn real;
+    if (!real)
+        real = (RenameFn)dlsym(RTLD_NEXT, "rename");
+    return real(oldpath, newpath);
 }
 
 int link(const char* oldpath, const char* newpath)

@@ -9,12 +9,16 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -232,6 +236,200 @@ private:
     bool m_fired = false;
     std::vector<int> m_readers;
     std::thread m_thread;
+};
+
+/*
+ * The other end of a pipe a save writes into: opened for reading at once (so
+ * that the save finds a reader), it starts to read when start() is called,
+ * once the writer is there, in one of the ways readers behave:
+ * - TakeAll: everything, until the writer closes (received()).
+ * - LeaveAfter: the first `bytes`, then it closes its end and goes.
+ * - StopAfter: the first `bytes`, then it holds its end open and reads no
+ *   more until release().
+ * - TakeSlowly: `bytes` at a time, one piece per `pace`, until the writer
+ *   closes.
+ * A reader still waiting a minute after start() (a save that would hold the
+ * writer for ever) takes everything, so that the test ends and fails
+ * (fired()) instead of hanging the run.
+ */
+class PipeReader {
+public:
+    enum Behaviour { TakeAll, LeaveAfter, StopAfter, TakeSlowly };
+
+    PipeReader(const QString& pipe, Behaviour behaviour, qint64 bytes = 0,
+               std::chrono::milliseconds pace = std::chrono::milliseconds(0))
+        : m_behaviour(behaviour), m_bytes(bytes), m_pace(pace)
+    {
+        m_fd = ::open(encoded(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~PipeReader()
+    {
+        release();
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+    bool opened() const { return m_fd >= 0; }
+    void start()
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    /* A StopAfter reader goes: it closes its end. */
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+    }
+    /* What it took, once the writer has closed (TakeAll, TakeSlowly). */
+    QByteArray received()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_received;
+    }
+    bool fired()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fired;
+    }
+
+private:
+    /* Reads up to n bytes (all there is for n < 0) as they come; false at
+     * the end of the data or past the minute. */
+    bool take(qint64 n)
+    {
+        char buffer[65536];
+        qint64 left = n;
+        while (n < 0 || left > 0) {
+            if (std::chrono::steady_clock::now() > m_deadline && n >= 0)
+                return false;
+            pollfd p = {m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const size_t want = n < 0 ? sizeof buffer : size_t(std::min<qint64>(left, qint64(sizeof buffer)));
+            const ssize_t got = ::read(m_fd, buffer, want);
+            if (got == 0)
+                return false;  // the writer closed
+            if (got < 0) {
+                if (errno == EAGAIN || errno == EINTR)
+                    continue;
+                return false;
+            }
+            m_received.append(buffer, int(got));
+            left -= got;
+        }
+        return true;
+    }
+    /* The writer still waits after a minute: it gets its bytes taken. */
+    void drain()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_fired = true;
+        }
+        take(-1);
+    }
+    void run()
+    {
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        switch (m_behaviour) {
+        case TakeAll:
+            take(-1);
+            return;
+        case LeaveAfter:
+            if (!take(m_bytes) && std::chrono::steady_clock::now() > m_deadline)
+                drain();
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        case StopAfter: {
+            take(m_bytes);
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_wake.wait_for(lock, std::chrono::seconds(60), [this] { return m_released; })) {
+                lock.unlock();
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            lock.unlock();
+            drain();
+            return;
+        }
+        case TakeSlowly:
+            while (take(m_bytes))
+                std::this_thread::sleep_for(m_pace);
+            if (std::chrono::steady_clock::now() > m_deadline)
+                drain();
+            return;
+        }
+    }
+
+    const Behaviour m_behaviour;
+    const qint64 m_bytes;
+    const std::chrono::milliseconds m_pace;
+    int m_fd = -1;
+    std::chrono::steady_clock::time_point m_deadline;
+    QByteArray m_received;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
+
+/*
+ * Counts the SIGPIPEs delivered to the process while it lives, instead of
+ * letting the first end it: a test then sees a write that would have ended
+ * the program as a number, not as a crash. It also tells what the writer
+ * must leave as it was: the handler in place, this thread's mask, what is
+ * pending.
+ */
+class SigpipeWatch {
+public:
+    SigpipeWatch()
+    {
+        s_delivered = 0;
+        struct sigaction counting = {};
+        counting.sa_handler = [](int) { ++s_delivered; };
+        sigemptyset(&counting.sa_mask);
+        ::sigaction(SIGPIPE, &counting, &m_previous);
+    }
+    ~SigpipeWatch() { ::sigaction(SIGPIPE, &m_previous, nullptr); }
+    SigpipeWatch(const SigpipeWatch&) = delete;
+    SigpipeWatch& operator=(const SigpipeWatch&) = delete;
+
+    static int delivered() { return s_delivered; }
+    /* The counting handler is still the one in place. */
+    static bool handlerInPlace()
+    {
+        struct sigaction now = {};
+        ::sigaction(SIGPIPE, nullptr, &now);
+        return now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN;
+    }
+    static bool blockedHere()
+    {
+        sigset_t mask;
+        ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+        return sigismember(&mask, SIGPIPE) == 1;
+    }
+    static bool pending()
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        ::sigpending(&set);
+        return sigismember(&set, SIGPIPE) == 1;
+    }
+
+private:
+    static inline volatile sig_atomic_t s_delivered = 0;
+    struct sigaction m_previous = {};
 };
 
 /* Sets the process's umask while it lives. */
