@@ -469,34 +469,83 @@ bool xdotool(const QStringList& arguments, QString* out = nullptr)
 
 namespace {
 
-// GTK's own windows in this process, as GTK itself knows them: Qt's gtk3
+// GTK's questions in this process, as GTK itself tells of them: Qt's gtk3
 // platform theme has loaded the library to show its dialog. Reached by
-// name, as this test is built without GTK's headers.
-class GtkWindows {
+// name, as this test is built without GTK's headers. A message dialog of
+// GTK's is recorded in GTK's own signals, the moment it maps and the
+// moment it is answered: no key already on its way can answer it unseen.
+class GtkQuestions {
 public:
-    // The question GTK's file chooser asks before it replaces a file: what
-    // it says, and its X window.
-    struct Question {
+    // One question: what it says, what the watched file held as it showed
+    // and as it was answered, and GTK's response (kReplace for Replace).
+    struct Asked {
         QString text;
-        QString window;
+        QByteArray heldWhenShown;
+        QByteArray heldWhenAnswered;
+        std::optional<int> answer;
     };
+    static constexpr int kReplace = -3;  // GTK_RESPONSE_ACCEPT
 
-    // GTK's question while it is on the screen (a message dialog of GTK's
-    // mapped), or nothing: also while GTK is not loaded.
-    std::optional<Question> question()
+    explicit GtkQuestions(std::function<QByteArray()> held) : m_held(std::move(held)) {}
+    GtkQuestions(const GtkQuestions&) = delete;
+    GtkQuestions& operator=(const GtkQuestions&) = delete;
+
+    ~GtkQuestions()
     {
-        if (!loaded())
-            return std::nullopt;
-        std::optional<Question> found;
+        if (m_mapHook)
+            m_removeHook(m_mapSignal, m_mapHook);
+        if (m_responseHook)
+            m_removeHook(m_responseSignal, m_responseHook);
+    }
+
+    // Starts watching; false when GTK is not loaded or lacks what is needed.
+    bool watch()
+    {
+        void* gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        void* gdk = dlopen("libgdk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        void* gobject = dlopen("libgobject-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        void* glib = dlopen("libglib-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!gtk || !gdk || !gobject || !glib)
+            return false;
+        size_t (*widgetType)() = nullptr;
+        size_t (*dialogType)() = nullptr;
+        unsigned (*lookup)(const char*, size_t) = nullptr;
+        void* (*classRef)(size_t) = nullptr;
+        unsigned long (*addHook)(unsigned, unsigned, Hook, void*, void (*)(void*)) = nullptr;
+        if (!(resolve(gtk, "gtk_widget_get_type", widgetType) && resolve(gtk, "gtk_dialog_get_type", dialogType) &&
+              resolve(gtk, "gtk_message_dialog_get_type", m_messageDialogType) &&
+              resolve(gtk, "gtk_window_list_toplevels", m_listToplevels) &&
+              resolve(gtk, "gtk_widget_get_mapped", m_mapped) && resolve(gtk, "gtk_widget_get_window", m_gdkWindow) &&
+              resolve(gdk, "gdk_x11_window_get_xid", m_xid) &&
+              resolve(gobject, "g_type_check_instance_is_a", m_isA) && resolve(gobject, "g_object_get", m_objectGet) &&
+              resolve(gobject, "g_value_get_object", m_valueObject) && resolve(gobject, "g_value_get_int", m_valueInt) &&
+              resolve(gobject, "g_signal_lookup", lookup) && resolve(gobject, "g_type_class_ref", classRef) && resolve(gobject, "g_signal_add_emission_hook", addHook) &&
+              resolve(gobject, "g_signal_remove_emission_hook", m_removeHook) &&
+              resolve(glib, "g_list_free", m_listFree) && resolve(glib, "g_free", m_free)))
+            return false;
+        // A class's signals exist once the class does: before the first
+        // dialog, the dialog's may not.
+        classRef(widgetType());
+        classRef(dialogType());
+        m_mapSignal = lookup("map", widgetType());
+        m_responseSignal = lookup("response", dialogType());
+        if (!m_mapSignal || !m_responseSignal)
+            return false;
+        m_mapHook = addHook(m_mapSignal, 0, &GtkQuestions::mapped, this, nullptr);
+        m_responseHook = addHook(m_responseSignal, 0, &GtkQuestions::answered, this, nullptr);
+        return m_mapHook && m_responseHook;
+    }
+
+    const std::vector<Asked>& asked() const { return m_asked; }
+
+    // The X window of GTK's question while it is on the screen, or "".
+    QString shownWindow() const
+    {
+        QString found;
         List* windows = m_listToplevels();
         for (List* w = windows; w; w = w->next) {
-            if (!m_isA(w->data, m_messageDialogType()) || !m_mapped(w->data))
-                continue;
-            char* text = nullptr;
-            m_objectGet(w->data, "text", &text, nullptr);
-            void* gdkWindow = m_gdkWindow(w->data);
-            found = Question{QString::fromUtf8(text), gdkWindow ? QString::number(m_xid(gdkWindow)) : QString()};
-            m_free(text);
+            if (m_isA(w->data, m_messageDialogType()) && m_mapped(w->data) && m_gdkWindow(w->data))
+                found = QString::number(m_xid(m_gdkWindow(w->data)));
         }
         m_listFree(windows);
         return found;
@@ -508,6 +557,11 @@ private:
         List* next;
         List* prev;
     };
+    struct Value {  // a GValue
+        size_t type;
+        quint64 data[2];
+    };
+    using Hook = int (*)(void*, unsigned, const Value*, void*);
 
     template <typename F>
     static bool resolve(void* library, const char* name, F& f)
@@ -516,37 +570,48 @@ private:
         return f != nullptr;
     }
 
-    bool loaded()
+    bool isQuestion(void* instance) const { return instance && m_isA(instance, m_messageDialogType()); }
+
+    static int mapped(void*, unsigned n, const Value* values, void* data)
     {
-        if (m_listToplevels)
-            return true;
-        void* gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        void* gdk = dlopen("libgdk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        void* gobject = dlopen("libgobject-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        void* glib = dlopen("libglib-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        if (!gtk || !gdk || !gobject || !glib)
-            return false;
-        ListToplevels listToplevels = nullptr;
-        const bool all = resolve(gtk, "gtk_message_dialog_get_type", m_messageDialogType) &&
-                         resolve(gtk, "gtk_widget_get_mapped", m_mapped) &&
-                         resolve(gtk, "gtk_widget_get_window", m_gdkWindow) &&
-                         resolve(gdk, "gdk_x11_window_get_xid", m_xid) &&
-                         resolve(gobject, "g_type_check_instance_is_a", m_isA) &&
-                         resolve(gobject, "g_object_get", m_objectGet) && resolve(glib, "g_list_free", m_listFree) &&
-                         resolve(glib, "g_free", m_free) && resolve(gtk, "gtk_window_list_toplevels", listToplevels);
-        if (all)
-            m_listToplevels = listToplevels;
-        return all;
+        auto* self = static_cast<GtkQuestions*>(data);
+        void* instance = n > 0 ? self->m_valueObject(&values[0]) : nullptr;
+        if (self->isQuestion(instance)) {
+            char* text = nullptr;
+            self->m_objectGet(instance, "text", &text, nullptr);
+            self->m_asked.push_back({QString::fromUtf8(text), self->m_held(), {}, {}});
+            self->m_free(text);
+        }
+        return 1;  // stays
     }
 
-    using ListToplevels = List* (*)();
-    ListToplevels m_listToplevels = nullptr;
+    static int answered(void*, unsigned n, const Value* values, void* data)
+    {
+        auto* self = static_cast<GtkQuestions*>(data);
+        void* instance = n > 1 ? self->m_valueObject(&values[0]) : nullptr;
+        if (self->isQuestion(instance) && !self->m_asked.empty()) {
+            self->m_asked.back().heldWhenAnswered = self->m_held();
+            self->m_asked.back().answer = self->m_valueInt(&values[1]);
+        }
+        return 1;
+    }
+
+    std::function<QByteArray()> m_held;
+    std::vector<Asked> m_asked;
+    unsigned m_mapSignal = 0;
+    unsigned m_responseSignal = 0;
+    unsigned long m_mapHook = 0;
+    unsigned long m_responseHook = 0;
     size_t (*m_messageDialogType)() = nullptr;
+    List* (*m_listToplevels)() = nullptr;
     int (*m_mapped)(void*) = nullptr;
     void* (*m_gdkWindow)(void*) = nullptr;
     unsigned long (*m_xid)(void*) = nullptr;
     int (*m_isA)(void*, size_t) = nullptr;
     void (*m_objectGet)(void*, const char*, ...) = nullptr;
+    void* (*m_valueObject)(const Value*) = nullptr;
+    int (*m_valueInt)(const Value*) = nullptr;
+    void (*m_removeHook)(unsigned, unsigned long) = nullptr;
     void (*m_listFree)(List*) = nullptr;
     void (*m_free)(void*) = nullptr;
 };
@@ -607,36 +672,36 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
     lazy->setProperty("folder", QUrl::fromLocalFile(dir.path()));
     QSignalSpy accepted(lazy, SIGNAL(accepted()));
 
+    // GTK's questions as they show and are answered, with what the file
+    // held then.
+    GtkQuestions gtk([&] { return contents(saved); });
+    ASSERT_TRUE(gtk.watch()) << "GTK is not loaded, or lacks what the test needs";
+
     // Return goes to the dialog while it shows, again and again: it may
     // first take a name the dialog offers to complete. GTK's question
     // (whose default answer is to replace) runs a loop of its own inside
     // this thread's, in which this timer still fires: the key comes from a
-    // process of its own, to the question's own window (with no window
-    // manager to move it, the keyboard's focus would stay with the chooser
-    // beneath). Past the bound, Escape instead: the dialogs' own loops end,
-    // and the test fails rather than waits for ever in them.
-    GtkWindows gtk;
-    std::optional<GtkWindows::Question> gtkAsked;
-    QByteArray heldWhileGtkAsked;
+    // process of its own, to the question's own window while it shows (with
+    // no window manager to move it, the keyboard's focus would stay with
+    // the chooser beneath; a key sent there goes to the question all the
+    // same). Past the bound, Escape instead: the dialogs' own loops end, and
+    // the test fails rather than waits for ever in them.
+    bool shot = false;
     QElapsedTimer shown;
     QTimer keys;
     keys.setInterval(1000);
     QObject::connect(&keys, &QTimer::timeout, [&] {
         const QString key = shown.elapsed() < kBound ? QStringLiteral("Return") : QStringLiteral("Escape");
-        if (const auto asked = gtk.question()) {
-            // What the file holds as GTK's question is answered.
-            if (!gtkAsked)
-                QGuiApplication::primaryScreen()->grabWindow(0).save(
-                    QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/gtk_replace_question_%1.png").arg(c.name));
-            gtkAsked = asked;
-            heldWhileGtkAsked = contents(saved);
-            QProcess::startDetached(QStringLiteral("xdotool"), {"windowfocus", asked->window, "key", key});
-            return;
+        QString target = gtk.shownWindow();
+        if (!target.isEmpty() && !shot) {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/gtk_replace_question_%1.png").arg(c.name));
+        } else if (target.isEmpty()) {
+            if (!xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &target))
+                return;
+            target = target.split(QLatin1Char('\n')).first();
         }
-        QString chooser;
-        if (xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &chooser))
-            QProcess::startDetached(QStringLiteral("xdotool"),
-                                    {"windowfocus", chooser.split(QLatin1Char('\n')).first(), "key", key});
+        QProcess::startDetached(QStringLiteral("xdotool"), {"windowfocus", target, "key", key});
     });
     QMetaObject::invokeMethod(lazy, "open");
     QString dialog;
@@ -657,12 +722,22 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
     keys.stop();
 
     if (c.asks == Asker::Gtk) {
-        ASSERT_TRUE(gtkAsked) << "GTK's question never showed; " << c.saved << " was " << outcome();
-        EXPECT_TRUE(gtkAsked->text.contains(QLatin1String(c.saved))) << gtkAsked->text.toStdString();
-        EXPECT_EQ(heldWhileGtkAsked, earlier) << "replaced before GTK's question was answered";
-        std::printf("GTK asked: %s\n", qPrintable(gtkAsked->text));
-    } else if (gtkAsked) {
-        ADD_FAILURE() << "GTK asked: " << gtkAsked->text.toStdString();
+        ASSERT_FALSE(gtk.asked().empty()) << "GTK's question never showed; " << c.saved << " was " << outcome();
+        bool replace = false;
+        for (const GtkQuestions::Asked& asked : gtk.asked()) {
+            std::printf("GTK asked: %s\n", qPrintable(asked.text));
+            EXPECT_TRUE(asked.text.contains(QLatin1String(c.saved))) << asked.text.toStdString();
+            EXPECT_EQ(asked.heldWhenShown, earlier) << "replaced before GTK asked";
+            EXPECT_TRUE(asked.answer) << "GTK's question was not answered";
+            if (asked.answer) {
+                EXPECT_EQ(asked.heldWhenAnswered, earlier) << "replaced before GTK's question was answered";
+            }
+            replace = replace || asked.answer == GtkQuestions::kReplace;
+        }
+        EXPECT_TRUE(replace) << "GTK's question was never answered Replace";
+    } else {
+        for (const GtkQuestions::Asked& asked : gtk.asked())
+            ADD_FAILURE() << "GTK asked: " << asked.text.toStdString();
     }
     if (c.asks == Asker::Program) {
         ASSERT_TRUE(programAsks()) << "the program did not ask; " << c.saved << " was " << outcome();
