@@ -20,9 +20,11 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -463,32 +465,181 @@ bool xdotool(const QStringList& arguments, QString* out = nullptr)
     return true;
 }
 
-// The topmost of GTK's save dialog and the question it asks (a window
-// without a title) that show in this process, or "". Without a window
-// manager X keeps windows in the order they came: the newest on top.
-QString topmostSaveDialog()
-{
-    QString out;
-    if (!xdotool({"search", "--onlyvisible", "--pid", QString::number(QCoreApplication::applicationPid())}, &out))
-        return {};
-    const QStringList windows = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
-        QString name;
-        if (xdotool({"getwindowname", *w}, &name) && (name.isEmpty() || name == QLatin1String("Choose save location")))
-            return *w;
-    }
-    return {};
-}
-
 }  // namespace
 
 namespace {
 
-// A name typed into the system's dialog and the file it saves.
+// GTK's questions in this process, as GTK itself tells of them: Qt's gtk3
+// platform theme has loaded the library to show its dialog. Reached by
+// name, as this test is built without GTK's headers. A message dialog of
+// GTK's is recorded in GTK's own signals, the moment it maps and the
+// moment it is answered: no key already on its way can answer it unseen.
+class GtkQuestions {
+public:
+    // One question: what it says, what the watched file held as it showed
+    // and as it was answered, and GTK's response (kReplace for Replace).
+    struct Asked {
+        QString text;
+        QByteArray heldWhenShown;
+        QByteArray heldWhenAnswered;
+        std::optional<int> answer;
+    };
+    static constexpr int kReplace = -3;  // GTK_RESPONSE_ACCEPT
+
+    explicit GtkQuestions(std::function<QByteArray()> held) : m_held(std::move(held)) {}
+    GtkQuestions(const GtkQuestions&) = delete;
+    GtkQuestions& operator=(const GtkQuestions&) = delete;
+
+    ~GtkQuestions()
+    {
+        if (m_mapHook)
+            m_removeHook(m_mapSignal, m_mapHook);
+        if (m_responseHook)
+            m_removeHook(m_responseSignal, m_responseHook);
+    }
+
+    // Starts watching; false when GTK is not loaded or lacks what is needed.
+    bool watch()
+    {
+        void* gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        void* gdk = dlopen("libgdk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        void* gobject = dlopen("libgobject-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        void* glib = dlopen("libglib-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!gtk || !gdk || !gobject || !glib)
+            return false;
+        size_t (*widgetType)() = nullptr;
+        size_t (*dialogType)() = nullptr;
+        unsigned (*lookup)(const char*, size_t) = nullptr;
+        void* (*classRef)(size_t) = nullptr;
+        unsigned long (*addHook)(unsigned, unsigned, Hook, void*, void (*)(void*)) = nullptr;
+        if (!(resolve(gtk, "gtk_widget_get_type", widgetType) && resolve(gtk, "gtk_dialog_get_type", dialogType) &&
+              resolve(gtk, "gtk_message_dialog_get_type", m_messageDialogType) &&
+              resolve(gtk, "gtk_window_list_toplevels", m_listToplevels) &&
+              resolve(gtk, "gtk_widget_get_mapped", m_mapped) && resolve(gtk, "gtk_widget_get_window", m_gdkWindow) &&
+              resolve(gdk, "gdk_x11_window_get_xid", m_xid) &&
+              resolve(gobject, "g_type_check_instance_is_a", m_isA) && resolve(gobject, "g_object_get", m_objectGet) &&
+              resolve(gobject, "g_value_get_object", m_valueObject) && resolve(gobject, "g_value_get_int", m_valueInt) &&
+              resolve(gobject, "g_signal_lookup", lookup) && resolve(gobject, "g_type_class_ref", classRef) && resolve(gobject, "g_signal_add_emission_hook", addHook) &&
+              resolve(gobject, "g_signal_remove_emission_hook", m_removeHook) &&
+              resolve(glib, "g_list_free", m_listFree) && resolve(glib, "g_free", m_free)))
+            return false;
+        // A class's signals exist once the class does: before the first
+        // dialog, the dialog's may not.
+        classRef(widgetType());
+        classRef(dialogType());
+        m_mapSignal = lookup("map", widgetType());
+        m_responseSignal = lookup("response", dialogType());
+        if (!m_mapSignal || !m_responseSignal)
+            return false;
+        m_mapHook = addHook(m_mapSignal, 0, &GtkQuestions::mapped, this, nullptr);
+        m_responseHook = addHook(m_responseSignal, 0, &GtkQuestions::answered, this, nullptr);
+        return m_mapHook && m_responseHook;
+    }
+
+    const std::vector<Asked>& asked() const { return m_asked; }
+
+    // The X window of GTK's question while it is on the screen, or "".
+    QString shownWindow() const
+    {
+        QString found;
+        List* windows = m_listToplevels();
+        for (List* w = windows; w; w = w->next) {
+            if (m_isA(w->data, m_messageDialogType()) && m_mapped(w->data) && m_gdkWindow(w->data))
+                found = QString::number(m_xid(m_gdkWindow(w->data)));
+        }
+        m_listFree(windows);
+        return found;
+    }
+
+private:
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    struct Value {  // a GValue
+        size_t type;
+        quint64 data[2];
+    };
+    using Hook = int (*)(void*, unsigned, const Value*, void*);
+
+    template <typename F>
+    static bool resolve(void* library, const char* name, F& f)
+    {
+        f = reinterpret_cast<F>(dlsym(library, name));
+        return f != nullptr;
+    }
+
+    bool isQuestion(void* instance) const { return instance && m_isA(instance, m_messageDialogType()); }
+
+    static int mapped(void*, unsigned n, const Value* values, void* data)
+    {
+        auto* self = static_cast<GtkQuestions*>(data);
+        void* instance = n > 0 ? self->m_valueObject(&values[0]) : nullptr;
+        if (self->isQuestion(instance)) {
+            char* text = nullptr;
+            self->m_objectGet(instance, "text", &text, nullptr);
+            self->m_asked.push_back({QString::fromUtf8(text), self->m_held(), {}, {}});
+            self->m_free(text);
+        }
+        return 1;  // stays
+    }
+
+    static int answered(void*, unsigned n, const Value* values, void* data)
+    {
+        auto* self = static_cast<GtkQuestions*>(data);
+        void* instance = n > 1 ? self->m_valueObject(&values[0]) : nullptr;
+        if (self->isQuestion(instance) && !self->m_asked.empty()) {
+            self->m_asked.back().heldWhenAnswered = self->m_held();
+            self->m_asked.back().answer = self->m_valueInt(&values[1]);
+        }
+        return 1;
+    }
+
+    std::function<QByteArray()> m_held;
+    std::vector<Asked> m_asked;
+    unsigned m_mapSignal = 0;
+    unsigned m_responseSignal = 0;
+    unsigned long m_mapHook = 0;
+    unsigned long m_responseHook = 0;
+    size_t (*m_messageDialogType)() = nullptr;
+    List* (*m_listToplevels)() = nullptr;
+    int (*m_mapped)(void*) = nullptr;
+    void* (*m_gdkWindow)(void*) = nullptr;
+    unsigned long (*m_xid)(void*) = nullptr;
+    int (*m_isA)(void*, size_t) = nullptr;
+    void (*m_objectGet)(void*, const char*, ...) = nullptr;
+    void* (*m_valueObject)(const Value*) = nullptr;
+    int (*m_valueInt)(const Value*) = nullptr;
+    void (*m_removeHook)(unsigned, unsigned long) = nullptr;
+    void (*m_listFree)(List*) = nullptr;
+    void (*m_free)(void*) = nullptr;
+};
+
+// A button of the program's own question, by what it reads.
+QQuickItem* questionButton(QObject* question, const QString& text)
+{
+    QQuickItem* footer = question->property("footer").value<QQuickItem*>();
+    std::vector<QQuickItem*> items;
+    if (footer)
+        descendants(footer, items);
+    for (QQuickItem* it : items)
+        if (it->isVisible() && it->inherits("QQuickAbstractButton") && it->property("text").toString() == text)
+            return it;
+    return nullptr;
+}
+
+// Who asks before a save replaces a file.
+enum class Asker { Nobody, Gtk, Program };
+
+// A name typed into the system's dialog: the file that stands in the folder
+// before, the file saved, and who must ask before it is replaced.
 struct Typed {
     const char* name;
+    const char* planted;
     const char* typed;
     const char* saved;
+    Asker asks;
 };
 
 class SystemSaveDialog : public SaveDialog, public ::testing::WithParamInterface<Typed> {};
@@ -497,14 +648,14 @@ class SystemSaveDialog : public SaveDialog, public ::testing::WithParamInterface
 
 /* Where the desktop's Qt theme gives the system's own save dialog (here
  * GTK's), that dialog asks before it replaces the name it gives, and the
- * program does not ask again; a bare name it gives is saved with the chosen
- * type's suffix. (A name completed after that dialog, which no one has asked
- * about, is asked about: the dialog's own test table has that case, as GTK
- * would offer the completed name while it is typed.) Run with
- * QT_QPA_PLATFORMTHEME=gtk3, each name in a process of its own, typed
- * through xdotool. */
+ * program does not ask again; the file keeps its bytes until GTK's question
+ * is answered. A bare name it gives is saved with the chosen type's suffix,
+ * and when that completed name is taken, the program asks, as no one else
+ * has. Run with QT_QPA_PLATFORMTHEME=gtk3, each name in a process of its
+ * own, typed through xdotool; GTK's question is seen through GTK itself. */
 TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
 {
+    const Typed& c = GetParam();
     if (qgetenv("QT_QPA_PLATFORMTHEME") != "gtk3")
         GTEST_SKIP() << "runs with QT_QPA_PLATFORMTHEME=gtk3";
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -515,28 +666,42 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
     QObject* saveSwitch = eval(tab("dataTab"), "saveTrigSyncSwitch").value<QObject*>();
     saveSwitch->setProperty("checked", false);
     QTemporaryDir dir;
-    ASSERT_TRUE(putFile(dir.filePath(QStringLiteral("taken.npy")), "earlier measurement"));
+    const QByteArray earlier("earlier measurement");
+    ASSERT_TRUE(putFile(dir.filePath(QLatin1String(c.planted)), earlier));
+    const QString saved = dir.filePath(QLatin1String(c.saved));
     lazy->setProperty("folder", QUrl::fromLocalFile(dir.path()));
     QSignalSpy accepted(lazy, SIGNAL(accepted()));
 
+    // GTK's questions as they show and are answered, with what the file
+    // held then.
+    GtkQuestions gtk([&] { return contents(saved); });
+    ASSERT_TRUE(gtk.watch()) << "GTK is not loaded, or lacks what the test needs";
+
     // Return goes to the dialog while it shows, again and again: it may
-    // first take a name the dialog offers to complete, and GTK's own
-    // question (whose default answer is to replace) runs a loop of its own
-    // inside this thread's, so the key comes from a process of its own. It
-    // goes to GTK's question once that shows: with no window manager to
-    // move it, the keyboard's focus stays with the chooser beneath. Past the bound, Escape instead: the dialogs' own
-    // loops end, and the test fails rather than waits for ever in them.
+    // first take a name the dialog offers to complete. GTK's question
+    // (whose default answer is to replace) runs a loop of its own inside
+    // this thread's, in which this timer still fires: the key comes from a
+    // process of its own, to the question's own window while it shows (with
+    // no window manager to move it, the keyboard's focus would stay with
+    // the chooser beneath; a key sent there goes to the question all the
+    // same). Past the bound, Escape instead: the dialogs' own loops end, and
+    // the test fails rather than waits for ever in them.
+    bool shot = false;
     QElapsedTimer shown;
-    QTimer returns;
-    returns.setInterval(1000);
-    QObject::connect(&returns, &QTimer::timeout, [&] {
-        if (!xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}))
-            return;
-        const QString window = topmostSaveDialog();
-        if (window.isEmpty())
-            return;
+    QTimer keys;
+    keys.setInterval(1000);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
         const QString key = shown.elapsed() < kBound ? QStringLiteral("Return") : QStringLiteral("Escape");
-        QProcess::startDetached(QStringLiteral("xdotool"), {"windowfocus", window, "key", key});
+        QString target = gtk.shownWindow();
+        if (!target.isEmpty() && !shot) {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/gtk_replace_question_%1.png").arg(c.name));
+        } else if (target.isEmpty()) {
+            if (!xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &target))
+                return;
+            target = target.split(QLatin1Char('\n')).first();
+        }
+        QProcess::startDetached(QStringLiteral("xdotool"), {"windowfocus", target, "key", key});
     });
     QMetaObject::invokeMethod(lazy, "open");
     QString dialog;
@@ -547,24 +712,56 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
     // in order after it (a window's own keys, XSendEvent, are not taken by
     // every toolkit).
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", dialog}));
-    ASSERT_TRUE(xdotool({"type", "--delay", "30", QLatin1String(GetParam().typed)}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "30", QLatin1String(c.typed)}));
     QObject* question = lazy->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+    auto programAsks = [&] { return question && question->property("visible").toBool(); };
+    auto outcome = [&] { return contents(saved).startsWith("\x93NUMPY") ? "replaced unasked" : "kept"; };
     shown.start();
-    returns.start();
-    // The program's own question would hold the save: it must not come.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return accepted.count() == 1 || (question && question->property("visible").toBool()); }, kBound));
-    returns.stop();
-    EXPECT_FALSE(question && question->property("visible").toBool()) << "asked again";
+    keys.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.count() == 1 || programAsks(); }, kBound));
+    keys.stop();
+
+    if (c.asks == Asker::Gtk) {
+        ASSERT_FALSE(gtk.asked().empty()) << "GTK's question never showed; " << c.saved << " was " << outcome();
+        bool replace = false;
+        for (const GtkQuestions::Asked& asked : gtk.asked()) {
+            std::printf("GTK asked: %s\n", qPrintable(asked.text));
+            EXPECT_TRUE(asked.text.contains(QLatin1String(c.saved))) << asked.text.toStdString();
+            EXPECT_EQ(asked.heldWhenShown, earlier) << "replaced before GTK asked";
+            EXPECT_TRUE(asked.answer) << "GTK's question was not answered";
+            if (asked.answer) {
+                EXPECT_EQ(asked.heldWhenAnswered, earlier) << "replaced before GTK's question was answered";
+            }
+            replace = replace || asked.answer == GtkQuestions::kReplace;
+        }
+        EXPECT_TRUE(replace) << "GTK's question was never answered Replace";
+    } else {
+        for (const GtkQuestions::Asked& asked : gtk.asked())
+            ADD_FAILURE() << "GTK asked: " << asked.text.toStdString();
+    }
+    if (c.asks == Asker::Program) {
+        ASSERT_TRUE(programAsks()) << "the program did not ask; " << c.saved << " was " << outcome();
+        const QString text = question->property("text").toString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.saved))) << text.toStdString();
+        EXPECT_EQ(accepted.count(), 0);
+        EXPECT_EQ(contents(saved), earlier) << "replaced before the program's question was answered";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question->property("opened").toBool(); }, kBound));
+        window->grabWindow().save(
+            QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/program_question_after_gtk_%1.png").arg(c.name));
+        click(questionButton(question, QStringLiteral("Replace")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.count() == 1; }, kBound));
+    } else {
+        EXPECT_FALSE(programAsks()) << "asked again";
+    }
     ASSERT_EQ(accepted.count(), 1);
     EXPECT_EQ(lazy->property("fileUrl").toUrl().toString().toStdString(),
-              QUrl::fromLocalFile(dir.filePath(QLatin1String(GetParam().saved))).toString().toStdString());
+              QUrl::fromLocalFile(saved).toString().toStdString());
     // Saved: an array file now.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return contents(dir.filePath(QLatin1String(GetParam().saved))).startsWith("\x93NUMPY"); }, kBound));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contents(saved).startsWith("\x93NUMPY"); }, kBound));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SystemSaveDialog,
-                         ::testing::Values(Typed{"taken", "taken.npy", "taken.npy"},  // GTK asks
-                                           Typed{"bare", "fresh", "fresh.npy"}),      // nobody asks
+                         ::testing::Values(Typed{"taken", "taken.npy", "taken.npy", "taken.npy", Asker::Gtk},
+                                           Typed{"bare", "taken.npy", "fresh", "fresh.npy", Asker::Nobody},
+                                           Typed{"completed", "plain.npy", "plain", "plain.npy", Asker::Program}),
                          [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });

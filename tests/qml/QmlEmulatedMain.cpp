@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSurfaceFormat>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml>
@@ -103,12 +104,19 @@ public slots:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("emulatorLog"), new EmulatorLog(engine));
         // Where a test leaves files for an outside reader (NumPy, SciPy): the
-        // folder in TESSIVANE_TEST_OUTPUT, else the temporary folder.
+        // folder in TESSIVANE_TEST_OUTPUT, else a temporary folder of the
+        // run's own (never the machine's temporary folder itself, where a
+        // name derived from it would lead out to the root).
         QString folder = qEnvironmentVariable("TESSIVANE_TEST_OUTPUT");
-        if (folder.isEmpty())
-            folder = QDir::tempPath();
+        if (folder.isEmpty()) {
+            folder = output.path();
+            QDir(folder).mkdir(QStringLiteral("auto"));  // as CTest makes it for the automatic saves
+        }
         engine->rootContext()->setContextProperty(QStringLiteral("testOutputFolder"), folder);
     }
+
+private:
+    QTemporaryDir output;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessivane_qml_emulated, Setup)

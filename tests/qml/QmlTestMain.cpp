@@ -53,21 +53,28 @@ public slots:
         context->setContextProperty(QStringLiteral("VERSIONSTR"), QStringLiteral("1.0.0"));
         context->setContextProperty(QStringLiteral("VERSION"), QVariantList{1, 0, 0});
         // Names a save dialog finds taken: files, a link that leads nowhere,
-        // and a link beside a chosen name that leads out of the folder.
-        if (savedFolder.isValid() && !QFile::exists(savedFolder.filePath(QStringLiteral("taken.npy")))) {
+        // and a link beside a chosen name that leads out of the folder, into
+        // another of the test's own (never to a file of the machine's: a
+        // save that wrongly followed it would write there).
+        if (savedFolder.isValid() && otherFolder.isValid() &&
+            !QFile::exists(savedFolder.filePath(QStringLiteral("taken.npy")))) {
             for (const char* name : {"taken.npy", "taken_sync.npy", "taken_trig.npy", "lone_sync.npy", "plain.npy"}) {
                 QFile taken(savedFolder.filePath(QLatin1String(name)));
                 taken.open(QIODevice::WriteOnly);
             }
             QFile::link(savedFolder.filePath(QStringLiteral("nowhere")),
                         savedFolder.filePath(QStringLiteral("dangling.npy")));
-            QFile::link(QStringLiteral("/etc/hostname"), savedFolder.filePath(QStringLiteral("linked_trig.npy")));
+            QFile kept(otherFolder.filePath(QStringLiteral("kept.dat")));
+            kept.open(QIODevice::WriteOnly);
+            QFile::link(kept.fileName(), savedFolder.filePath(QStringLiteral("linked_trig.npy")));
         }
         context->setContextProperty(QStringLiteral("TEST_SAVED_FOLDER"), savedFolder.path());
+        context->setContextProperty(QStringLiteral("TEST_OTHER_FOLDER"), otherFolder.path());
     }
 
 private:
     QTemporaryDir savedFolder;
+    QTemporaryDir otherFolder;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessivane_qml, Setup)

@@ -14,7 +14,7 @@ Item {
 
         title: "Save buffer"
         nameFilters: ["NumPy files (*.npy)"]
-        folder: "file:///tmp"
+        folder: "file://" + TEST_OTHER_FOLDER
     }
 
     // A save dialog in the folder where a file and a dangling link stand.
@@ -65,7 +65,7 @@ Item {
             verify(first.visible)
             compare(first.title, "Save buffer")
             compare(first.nameFilters, ["NumPy files (*.npy)"])
-            compare(String(first.folder), "file:///tmp")
+            compare(String(first.folder), "file://" + TEST_OTHER_FOLDER)
             first.close()
             dialog.open()
             compare(loader().item, first)
@@ -84,8 +84,8 @@ Item {
         }
 
         function test_c_folder_is_pushed_into_the_dialog() {
-            dialog.folder = "file:///var"
-            compare(String(loader().item.folder), "file:///var")
+            dialog.folder = "file://" + TEST_SAVED_FOLDER
+            compare(String(loader().item.folder), "file://" + TEST_SAVED_FOLDER)
         }
 
         // The question's button that reads text.

@@ -545,12 +545,17 @@ Item {
             verify(Qt.colorEqual(form.folderField.color, form.templateField.color))
             form.folderField.forceActiveFocus()
             form.folderField.cursorPosition = form.folderField.length
+            // A folder inside the test's own that is not there: a save that
+            // went there regardless stays inside.
+            keyClick("/")
             keyClick("x")
-            compare(oscilloshader.saveEverySweepFolder, testOutputFolder + "x")
+            compare(oscilloshader.saveEverySweepFolder, testOutputFolder + "/x")
             verify(Qt.colorEqual(form.folderField.color, "red"))
             verify(!oscilloshader.saveEverySweep)
             verify(!form.saveSwitch.checked)
             keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Backspace)
+            compare(oscilloshader.saveEverySweepFolder, testOutputFolder)
             verify(oscilloshader.saveEverySweepFolderExists)
             verify(Qt.colorEqual(form.folderField.color, form.templateField.color))
         }
