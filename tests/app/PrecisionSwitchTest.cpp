@@ -92,7 +92,7 @@ protected:
 
 TEST_F(PrecisionSwitch, WhileAcquiringCarriesOnInTheNewPrecision)
 {
-    backend->plug();
+    backend->plug(playedDetector());
     start({QStringLiteral("--devel"), QStringLiteral("--tab"), QStringLiteral("6")});
     QQuickItem* box = findNamedItem(window->contentItem(), "precisionBox");
     ASSERT_TRUE(box);

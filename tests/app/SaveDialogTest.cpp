@@ -284,7 +284,7 @@ TEST_F(SaveDialog, ARefusedTemplateShowsWhereItIsTyped)
  * each file saved or why not, the data file's own failure included. */
 TEST_F(SaveDialog, TheDataTabsMessageListsEveryFilesOutcome)
 {
-    backend->plug();
+    backend->plug(playedDetector());
     start({"--tab", "1"});
     ASSERT_TRUE(playOnSpaceUntilBothPlotsFill());
     QTest::keyClick(window, Qt::Key_Space);
