@@ -192,7 +192,7 @@ Item {
             verify(text.visible)
             verify(text.text.indexOf("GNU LESSER GENERAL PUBLIC LICENSE") >= 0)
             // The long text is laid out before the button is pressed again.
-            waitForRendering(text)
+            verify(waitForRendering(text, 60000), "the licence text was never drawn")
             mouseClick(button)
             verify(!text.visible)
             infoTab.licencesDialog.close()
