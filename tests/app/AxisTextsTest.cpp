@@ -93,7 +93,7 @@ std::vector<std::string> unclearAxisTexts(QQuickItem* view, int* shown)
 // outlined in the plot's background so that it reads over a trace.
 TEST_F(MainView, AxisTextsStayClearOfTracesOfEachOtherAndOfTheEdges)
 {
-    ovusb::EmulatedDeviceSpec dense;
+    ovusb::EmulatedDeviceSpec dense = playedDetector();
     dense.stream.signal.kind = ovusb::SignalKind::Sine;
     dense.stream.signal.amplitude = 8000;
     dense.stream.signal.frequency = 2e5;

@@ -188,7 +188,7 @@ TEST_F(SaveDialog, AutoSaveFailingShowsOneMessageAndLeavesTheControlsUsable)
     if (!disk.mounted())
         GTEST_SKIP() << qPrintable(disk.why());
     disk.fill("fill");
-    backend->plug();
+    backend->plug(playedDetector());
     start({"--tab", "2"});
     QObject* oscTab = tab("oscTab");
     QObject* osc = oscilloscope();
