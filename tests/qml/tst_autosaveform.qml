@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import Tessiv 1.0
 import "qrc:/qml/SideBar"
+import "placed.js" as Placed
 
 // The Auto-save box in a side-bar panel's width: a long file name template
 // keeps it and its folder button within the panel, a template that the plot
@@ -40,6 +41,8 @@ Item {
     }
 
     TestCase {
+        id: testCase
+
         name: "AutoSaveForm"
         when: windowShown
 
@@ -56,7 +59,7 @@ Item {
 
         function test_long_name_stays_within_the_box() {
             shader.saveEverySweepEg = "14.06.21_14.05.33.123_" + new Array(20).join("a_long_part_") + "osc_sweep.npy"
-            verify(waitForRendering(form, 60000), "the form was never drawn")
+            Placed.placed(testCase, form.exampleText)
             compare(form.width, 280)
             verify(rightEdge(form.exampleText) <= form.width, rightEdge(form.exampleText))
             verify(rightEdge(form.browseButton) <= form.width, rightEdge(form.browseButton))
@@ -84,9 +87,10 @@ Item {
                 return
             }
             verify(form.templateRefusal.text.indexOf(data.says) >= 0, form.templateRefusal.text)
-            verify(waitForRendering(form, 60000), "the form was never drawn")
+            Placed.placed(testCase, form.templateRefusal)
             verify(rightEdge(form.templateRefusal) <= form.width, rightEdge(form.templateRefusal))
             verify(!form.templateRefusal.truncated)
+            verify(form.templateRefusal.contentWidth <= form.templateRefusal.width, form.templateRefusal.contentWidth)
         }
 
         function test_missing_folder_says_why() {
@@ -94,9 +98,10 @@ Item {
             shader.saveEverySweepFolderExists = false
             verify(form.folderRefusal.visible)
             verify(form.folderRefusal.text.indexOf("does not exist") >= 0, form.folderRefusal.text)
-            verify(waitForRendering(form, 60000), "the form was never drawn")
+            Placed.placed(testCase, form.folderRefusal)
             verify(rightEdge(form.folderRefusal) <= form.width, rightEdge(form.folderRefusal))
             verify(!form.folderRefusal.truncated)
+            verify(form.folderRefusal.contentWidth <= form.folderRefusal.width, form.folderRefusal.contentWidth)
         }
     }
 }

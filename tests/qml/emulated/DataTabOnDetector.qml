@@ -3,6 +3,7 @@ import QtTest 1.12
 import Tessiv 1.0
 import "qrc:/qml/SideBar"
 import "qrc:/qml/SideBar/responsivity.js" as Responsivity
+import "../placed.js" as Placed
 
 // The Data tab on emulated detectors: a balanced 1550-nm one (0), a single
 // 900-nm one (1) and a single 760-nm one at high speed (2). The buffers, the
@@ -93,6 +94,8 @@ Item {
     }
 
     TestCase {
+        id: testCase
+
         name: "DataTabOnDetector"
         when: windowShown
 
@@ -294,10 +297,9 @@ Item {
             var panel = dataTab.responsivityCurve
             panel.state = "VISIBLE"
             tryCompare(panel, "height", 148, 5000)
-            // Clicked once the window has drawn the panel at its full
-            // height: the layout around it is placed at the next frame, and
-            // a click before that missed it on a loaded machine.
-            waitForRendering(dataTab)
+            // Clicked once the layout around the panel at its full height is
+            // placed: a click before that missed it on a loaded machine.
+            Placed.placed(testCase, dataTab.responsivityMouse)
             // The picture of this detector type, from the bundle.
             compare(panel.children[0].status, Image.Ready)
             verify(String(panel.children[0].source).indexOf(Math.abs(src.peakSensitivity) + "nm.jpg") > 0)
