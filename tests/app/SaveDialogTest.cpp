@@ -23,6 +23,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@
 namespace {
 
 constexpr int kBound = ProgramRig::kBound;
+// ms: a key not taken by then is sent again; a name the chooser took is
+// checked (and asked about) by then on a loaded machine.
+constexpr int kKeyTaken = 5000;
+constexpr int kNameChecked = 20000;
 
 double share(const QImage& image, const std::function<bool(QRgb)>& pred)
 {
@@ -483,6 +488,7 @@ public:
         QByteArray heldWhenShown;
         QByteArray heldWhenAnswered;
         std::optional<int> answer;
+        void* instance = nullptr;
     };
     static constexpr int kReplace = -3;  // GTK_RESPONSE_ACCEPT
 
@@ -538,6 +544,11 @@ public:
 
     const std::vector<Asked>& asked() const { return m_asked; }
 
+    // The responses of GTK's other dialogs (the chooser's to a Return it
+    // took), and the time since the last.
+    int otherResponses() const { return m_otherResponses; }
+    qint64 sinceOtherResponse() const { return m_otherResponse.isValid() ? m_otherResponse.elapsed() : -1; }
+
     // The X window of GTK's question while it is on the screen, or "".
     QString shownWindow() const
     {
@@ -579,8 +590,10 @@ private:
         if (self->isQuestion(instance)) {
             char* text = nullptr;
             self->m_objectGet(instance, "text", &text, nullptr);
-            self->m_asked.push_back({QString::fromUtf8(text), self->m_held(), {}, {}});
+            self->m_asked.push_back({QString::fromUtf8(text), self->m_held(), {}, {}, instance});
             self->m_free(text);
+            // Told at once: a test that hangs shows how far it came.
+            std::fprintf(stderr, "GTK asks: %s\n", qPrintable(self->m_asked.back().text));
         }
         return 1;  // stays
     }
@@ -589,15 +602,28 @@ private:
     {
         auto* self = static_cast<GtkQuestions*>(data);
         void* instance = n > 1 ? self->m_valueObject(&values[0]) : nullptr;
-        if (self->isQuestion(instance) && !self->m_asked.empty()) {
-            self->m_asked.back().heldWhenAnswered = self->m_held();
-            self->m_asked.back().answer = self->m_valueInt(&values[1]);
+        const int answer = n > 1 ? self->m_valueInt(&values[1]) : 0;
+        if (self->isQuestion(instance)) {
+            // Questions can stand one over another: each answer is its own.
+            for (auto it = self->m_asked.rbegin(); it != self->m_asked.rend(); ++it)
+                if (it->instance == instance && !it->answer) {
+                    it->heldWhenAnswered = self->m_held();
+                    it->answer = answer;
+                    break;
+                }
+            std::fprintf(stderr, "GTK's question answered %d\n", answer);
+        } else if (instance) {
+            ++self->m_otherResponses;
+            self->m_otherResponse.start();
+            std::fprintf(stderr, "GTK's dialog responds %d\n", answer);
         }
         return 1;
     }
 
     std::function<QByteArray()> m_held;
     std::vector<Asked> m_asked;
+    int m_otherResponses = 0;
+    QElapsedTimer m_otherResponse;
     unsigned m_mapSignal = 0;
     unsigned m_responseSignal = 0;
     unsigned long m_mapHook = 0;
@@ -677,31 +703,55 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
     GtkQuestions gtk([&] { return contents(saved); });
     ASSERT_TRUE(gtk.watch()) << "GTK is not loaded, or lacks what the test needs";
 
-    // Return goes to the dialog while it shows, again and again: it may
-    // first take a name the dialog offers to complete. GTK's question
-    // (whose default answer is to replace) runs a loop of its own inside
-    // this thread's, in which this timer still fires: the key comes from a
-    // process of its own, to the question's own window while it shows (with
-    // no window manager to move it, the keyboard's focus would stay with
-    // the chooser beneath; a key sent there goes to the question all the
-    // same). Past the bound, Escape instead: the dialogs' own loops end, and
-    // the test fails rather than waits for ever in them.
+    // Keys go one at a time, each from a process run to its end, when one
+    // is wanted: GTK checks a name it was given in the background before it
+    // asks, and a second Return while it checks would ask twice. GTK's
+    // question (whose default answer is to replace) runs a loop of its own
+    // inside this thread's, in which this timer still fires: the key goes
+    // to the question's own window while it shows (with no window manager
+    // to move it, the keyboard's focus would stay with the chooser beneath;
+    // a key sent there goes to the question all the same). A Return the
+    // chooser took shows as its response; one it did not take (it may first
+    // take a name it offers to complete) is sent again. Past the bound,
+    // Escape instead: the dialogs' own loops end, and the test fails rather
+    // than waits for ever in them.
     bool shot = false;
     QElapsedTimer shown;
+    QString questionKeyed;
+    QElapsedTimer questionKey;
+    QElapsedTimer chooserKey;
+    int responsesBeforeKey = 0;
+    auto sendKey = [](const QString& window, const QString& key) {
+        std::fprintf(stderr, "key %s to window %s\n", qPrintable(key), qPrintable(window));
+        xdotool({"windowfocus", window, "key", key});
+    };
     QTimer keys;
-    keys.setInterval(1000);
+    keys.setInterval(250);
     QObject::connect(&keys, &QTimer::timeout, [&] {
         const QString key = shown.elapsed() < kBound ? QStringLiteral("Return") : QStringLiteral("Escape");
-        QString target = gtk.shownWindow();
-        if (!target.isEmpty() && !shot) {
-            shot = QGuiApplication::primaryScreen()->grabWindow(0).save(
-                QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/gtk_replace_question_%1.png").arg(c.name));
-        } else if (target.isEmpty()) {
-            if (!xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &target))
+        const QString question = gtk.shownWindow();
+        if (!question.isEmpty()) {
+            if (!shot)
+                shot = QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QStringLiteral(TESSIVANE_SCREENSHOT_DIR "/gtk_replace_question_%1.png").arg(c.name));
+            if (question == questionKeyed && questionKey.elapsed() < kKeyTaken)
                 return;
-            target = target.split(QLatin1Char('\n')).first();
+            questionKeyed = question;
+            questionKey.start();
+            sendKey(question, key);
+            return;
         }
-        QProcess::startDetached(QStringLiteral("xdotool"), {"windowfocus", target, "key", key});
+        if (chooserKey.isValid()) {
+            const bool taken = gtk.otherResponses() > responsesBeforeKey;
+            if (taken ? gtk.sinceOtherResponse() < kNameChecked : chooserKey.elapsed() < kKeyTaken)
+                return;
+        }
+        QString chooser;
+        if (!xdotool({"search", "--onlyvisible", "--name", "^Choose save location$"}, &chooser))
+            return;
+        responsesBeforeKey = gtk.otherResponses();
+        chooserKey.start();
+        sendKey(chooser.split(QLatin1Char('\n')).first(), key);
     });
     QMetaObject::invokeMethod(lazy, "open");
     QString dialog;
@@ -725,7 +775,6 @@ TEST_P(SystemSaveDialog, AsksAloneBeforeItReplaces)
         ASSERT_FALSE(gtk.asked().empty()) << "GTK's question never showed; " << c.saved << " was " << outcome();
         bool replace = false;
         for (const GtkQuestions::Asked& asked : gtk.asked()) {
-            std::printf("GTK asked: %s\n", qPrintable(asked.text));
             EXPECT_TRUE(asked.text.contains(QLatin1String(c.saved))) << asked.text.toStdString();
             EXPECT_EQ(asked.heldWhenShown, earlier) << "replaced before GTK asked";
             EXPECT_TRUE(asked.answer) << "GTK's question was not answered";
