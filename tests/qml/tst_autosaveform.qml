@@ -59,6 +59,7 @@ Item {
 
         function test_long_name_stays_within_the_box() {
             shader.saveEverySweepEg = "14.06.21_14.05.33.123_" + new Array(20).join("a_long_part_") + "osc_sweep.npy"
+            verify(waitForRendering(form, 60000), "the form was never drawn")
             Placed.placed(testCase, form.exampleText)
             compare(form.width, 280)
             verify(rightEdge(form.exampleText) <= form.width, rightEdge(form.exampleText))
@@ -87,6 +88,7 @@ Item {
                 return
             }
             verify(form.templateRefusal.text.indexOf(data.says) >= 0, form.templateRefusal.text)
+            verify(waitForRendering(form, 60000), "the form was never drawn")
             Placed.placed(testCase, form.templateRefusal)
             verify(rightEdge(form.templateRefusal) <= form.width, rightEdge(form.templateRefusal))
             verify(!form.templateRefusal.truncated)
@@ -98,6 +100,7 @@ Item {
             shader.saveEverySweepFolderExists = false
             verify(form.folderRefusal.visible)
             verify(form.folderRefusal.text.indexOf("does not exist") >= 0, form.folderRefusal.text)
+            verify(waitForRendering(form, 60000), "the form was never drawn")
             Placed.placed(testCase, form.folderRefusal)
             verify(rightEdge(form.folderRefusal) <= form.width, rightEdge(form.folderRefusal))
             verify(!form.folderRefusal.truncated)
