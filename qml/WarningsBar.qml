@@ -258,8 +258,11 @@ Item {
         title: qsTr("Data Loss Warning")
         cancelButton: true
         cancelText: qsTr("Clear Dataloss Warning")
+        // Read only while the dialog shows: under constant loss the count
+        // changes with every commit, and laying this rich text out again each
+        // time kept a busy machine's window from anything else.
         text: qsTr("Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.")
-                  .arg(buff.datalossCount) + " "
+                  .arg(visible ? buff.datalossCount : 0) + " "
               + qsTr("This is often caused by not having enough processing power to handle the incoming data.")
               + "<br><br>"
               + qsTr("To fix this problem we recommend the adjusting the following settings in Tessivane:")

@@ -110,6 +110,9 @@ Item {
             compare(loss.text, "3")
             warningsBar.datalossDialog.open()
             verify(warningsBar.datalossDialog.text.indexOf("So far, 3 packets") >= 0)
+            // An open dialog follows the count as more is lost.
+            buff.datalossCount = 7
+            verify(warningsBar.datalossDialog.text.indexOf("So far, 7 packets") >= 0)
             warningsBar.datalossDialog.cancelPressed()
             compare(buff.datalossCount, 0)
             verify(!warningsBar.dataloss)
