@@ -1046,7 +1046,7 @@ Spektrum</translation>
         <translation>Datenverlust-Warnung löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>Es wurde ein Datenverlust festgestellt. Bisher sind %1 Pakete zu je 10.240 Abtastwerten verloren gegangen.</translation>
     </message>

@@ -1046,7 +1046,7 @@ espectro</translation>
         <translation>Borrar el aviso de pérdida de datos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>Se ha detectado una pérdida de datos. Hasta ahora se han perdido %1 paquetes de 10.240 muestras.</translation>
     </message>

@@ -1046,7 +1046,7 @@ spectre</translation>
         <translation>Effacer l&apos;avertissement de perte de données</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>Une perte de données a été détectée. Jusqu&apos;à présent, %1 paquets de 10 240 échantillons ont été perdus.</translation>
     </message>

@@ -1046,7 +1046,7 @@ spectrum</source>
         <translation>データ損失の警告を消去</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>データ損失が検出されました。これまでに 10,240 サンプルのパケットが %1 個失われました。</translation>
     </message>

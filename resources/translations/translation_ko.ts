@@ -1046,7 +1046,7 @@ spectrum</source>
         <translation>데이터 손실 경고 지우기</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>데이터 손실이 감지되었습니다. 지금까지 10,240개 샘플로 된 패킷 %1개가 손실되었습니다.</translation>
     </message>

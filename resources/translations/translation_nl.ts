@@ -1046,7 +1046,7 @@ spectrum</translation>
         <translation>Waarschuwing voor dataverlies wissen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>Er is dataverlies vastgesteld. Tot nu toe zijn %1 pakketten van 10.240 samples verloren gegaan.</translation>
     </message>

@@ -1046,7 +1046,7 @@ spektrum</translation>
         <translation>Rensa varningen för dataförlust</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>Dataförlust har upptäckts. Hittills har %1 paket med 10 240 sampel gått förlorade.</translation>
     </message>

@@ -1046,7 +1046,7 @@ spectrum</source>
         <translation>清除数据丢失警告</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Data loss has been detected. So far, %1 packets of 10,240 samples have been lost.</source>
         <translation>检测到数据丢失。到目前为止，已丢失 %1 个包含 10,240 个样本的数据包。</translation>
     </message>
